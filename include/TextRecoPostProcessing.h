@@ -1,0 +1,83 @@
+// The host interface of libomnaTextRecoPostProcessing: the recognised-word record shared
+// with the host, the locale and category codes, and the exported functions.
+#ifndef TEXT_RECO_POST_PROCESSING_H
+#define TEXT_RECO_POST_PROCESSING_H
+
+#include <cstddef>
+#include <cstdint>
+
+// One recognised word as the recogniser hands it over; arrays of these have a stride of
+// 5,628 bytes. Little-endian, no implicit padding: every gap is an explicit field.
+struct _xetRecognizedText {
+    uint16_t lineId;  // records with equal lineId form one text line
+    uint8_t reserved2[2];
+    uint32_t category;  // a TextReco_Category code
+    int32_t recoMode;   // recognition mode bits
+    int32_t fstFlag;    // per-word recogniser flags
+    uint32_t reserved16;
+    int8_t userDefinedFlag;
+    uint8_t letterCount;  // used units of text and addrText and entries of the letter arrays
+    uint16_t text[128];
+    uint16_t addrText[128];  // ended early by a 0 unit; empty means "same as text"
+    uint8_t padding534[2];
+    float letterCosts[128];
+    int32_t letterRects[128][4];  // x, y, width, height in the word's coordinates
+    int32_t letterRanges[128][2];  // vertical extent: top row, bottom row
+    int32_t letterRangeLengths[128];  // end - start + 1, the letter's height
+    uint32_t letterValues[128];
+    int32_t nonAlignedRect[8];  // corners (x, y): top-left, top-right, bottom-right, bottom-left
+    int32_t alignedRect[8];
+    uint16_t blockId;
+    uint16_t paragraphId;
+    uint8_t recogniserBlock[52];  // recogniser scores, opaque to the word model
+    uint8_t dateTimeCount;
+    char dateTimeStrings[10][36];  // date-time field strings, each NUL-terminated
+    uint8_t padding5625[3];
+};
+
+static_assert(sizeof(_xetRecognizedText) == 5628, "record stride");
+static_assert(offsetof(_xetRecognizedText, lineId) == 0, "record layout");
+static_assert(offsetof(_xetRecognizedText, category) == 4, "record layout");
+static_assert(offsetof(_xetRecognizedText, recoMode) == 8, "record layout");
+static_assert(offsetof(_xetRecognizedText, fstFlag) == 12, "record layout");
+static_assert(offsetof(_xetRecognizedText, reserved16) == 16, "record layout");
+static_assert(offsetof(_xetRecognizedText, userDefinedFlag) == 20, "record layout");
+static_assert(offsetof(_xetRecognizedText, letterCount) == 21, "record layout");
+static_assert(offsetof(_xetRecognizedText, text) == 22, "record layout");
+static_assert(offsetof(_xetRecognizedText, addrText) == 278, "record layout");
+static_assert(offsetof(_xetRecognizedText, padding534) == 534, "record layout");
+static_assert(offsetof(_xetRecognizedText, letterCosts) == 536, "record layout");
+static_assert(offsetof(_xetRecognizedText, letterRects) == 1048, "record layout");
+static_assert(offsetof(_xetRecognizedText, letterRanges) == 3096, "record layout");
+static_assert(offsetof(_xetRecognizedText, letterRangeLengths) == 4120, "record layout");
+static_assert(offsetof(_xetRecognizedText, letterValues) == 4632, "record layout");
+static_assert(offsetof(_xetRecognizedText, nonAlignedRect) == 5144, "record layout");
+static_assert(offsetof(_xetRecognizedText, alignedRect) == 5176, "record layout");
+static_assert(offsetof(_xetRecognizedText, blockId) == 5208, "record layout");
+static_assert(offsetof(_xetRecognizedText, paragraphId) == 5210, "record layout");
+static_assert(offsetof(_xetRecognizedText, recogniserBlock) == 5212, "record layout");
+static_assert(offsetof(_xetRecognizedText, dateTimeCount) == 5264, "record layout");
+static_assert(offsetof(_xetRecognizedText, dateTimeStrings) == 5265, "record layout");
+static_assert(offsetof(_xetRecognizedText, padding5625) == 5625, "record layout");
+
+namespace OMNA {
+
+enum _TextRecoLocale {
+    TEXTRECO_LOCALE_USA = 0,
+    TEXTRECO_LOCALE_KOREA = 1,
+    TEXTRECO_LOCALE_CHINA = 2,
+};
+
+enum TextReco_Category {
+    TEXTRECO_CATEGORY_EMAIL = 1,
+    TEXTRECO_CATEGORY_URL = 2,
+    TEXTRECO_CATEGORY_PHONE_NUMBER = 4,
+    TEXTRECO_CATEGORY_ADDRESS = 8,
+    TEXTRECO_CATEGORY_DATETIME = 16,
+    TEXTRECO_CATEGORY_GENERAL = 128,
+    TEXTRECO_CATEGORY_USER_DEFINED = 256,
+};
+
+}  // namespace OMNA
+
+#endif  // TEXT_RECO_POST_PROCESSING_H

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs the build tools, builds the library and its tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer, warnings as errors, and runs the whole suite.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ "$(id -u)" = 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends \
+    cmake ninja-build g++ libboost-dev libgtest-dev libbenchmark-dev >/dev/null
+fi
+
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOMNA_SANITIZE=ON -DOMNA_WERROR=ON
+cmake --build build/test
+ctest --test-dir build/test --output-on-failure -j "$(nproc)"
