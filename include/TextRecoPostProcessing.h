@@ -21,8 +21,8 @@ struct _xetRecognizedText {
     uint16_t addrText[128];  // ended early by a 0 unit; empty means "same as text"
     uint8_t padding534[2];
     float letterCosts[128];
-    int32_t letterRects[128][4];  // x, y, width, height in the word's coordinates
-    int32_t letterRanges[128][2];  // vertical extent: top row, bottom row
+    int32_t letterRects[128][4];      // x, y, width, height in the word's coordinates
+    int32_t letterRanges[128][2];     // vertical extent: top row, bottom row
     int32_t letterRangeLengths[128];  // end - start + 1, the letter's height
     uint32_t letterValues[128];
     int32_t nonAlignedRect[8];  // corners (x, y): top-left, top-right, bottom-right, bottom-left

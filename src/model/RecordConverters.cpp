@@ -25,9 +25,9 @@ OMNA::Box readBox(const int32_t (&corners)[8]) {
 }
 
 void writeBox(const OMNA::Box& box, int32_t (&corners)[8]) {
-    const int32_t values[8] = {box.topLeft.x,     box.topLeft.y,     box.topRight.x,
-                               box.topRight.y,    box.bottomRight.x, box.bottomRight.y,
-                               box.bottomLeft.x,  box.bottomLeft.y};
+    const int32_t values[8] = {box.topLeft.x,    box.topLeft.y,     box.topRight.x,
+                               box.topRight.y,   box.bottomRight.x, box.bottomRight.y,
+                               box.bottomLeft.x, box.bottomLeft.y};
     std::copy(values, values + 8, corners);
 }
 
@@ -76,7 +76,8 @@ void writeWord(const OMNA::Word& word, uint16_t lineId, _xetRecognizedText& reco
     const unsigned count = static_cast<unsigned>(std::min<size_t>(letters.size(), kMaxLetters));
     record.letterCount = static_cast<uint8_t>(count);
     std::fill(std::begin(record.text), std::end(record.text), 0);
-    for (unsigned i = 0; i < count; ++i) writeLetter(letters[i], record, i);
+    for (unsigned i = 0; i < count; ++i)
+        writeLetter(letters[i], record, i);
 
     std::fill(std::begin(record.addrText), std::end(record.addrText), 0);
     const std::wstring address = word.getAddrText();
@@ -125,7 +126,8 @@ void xetRecognizedTextToWord(const _xetRecognizedText* record, OMNA::Word* word)
     word->holdUselessData(record->recogniserBlock, sizeof record->recogniserBlock);
 
     const unsigned letters = std::min<unsigned>(record->letterCount, kMaxLetters);
-    for (unsigned i = 0; i < letters; ++i) word->addCharacter(readLetter(*record, i));
+    for (unsigned i = 0; i < letters; ++i)
+        word->addCharacter(readLetter(*record, i));
 }
 
 void convertRecognizedTextToBundle(OMNA::WordBundle& bundle, const _xetRecognizedText* records,

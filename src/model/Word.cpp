@@ -22,7 +22,8 @@ void translateBox(Box& box, int32_t dx, int32_t dy) {
 int32_t topEdgeOffset(const Box& box, int32_t x) {
     const int32_t run = box.topRight.x - box.topLeft.x;
     if (run == 0) return 0;
-    const float slope = static_cast<float>(box.topRight.y - box.topLeft.y) / static_cast<float>(run);
+    const float slope =
+        static_cast<float>(box.topRight.y - box.topLeft.y) / static_cast<float>(run);
     return static_cast<int32_t>(static_cast<float>(x - box.topLeft.x) * slope);
 }
 
@@ -53,7 +54,9 @@ int32_t midpoint(int32_t a, int32_t b) {
 
 }  // namespace
 
-void Word::setCategory(unsigned int c) { category = isCategoryCode(c) ? c : 128; }
+void Word::setCategory(unsigned int c) {
+    category = isCategoryCode(c) ? c : 128;
+}
 
 void Word::insertCharacter(unsigned int i, const Letter& letter) {
     letters.insert(letters.begin() + std::min<size_t>(i, letters.size()), letter);
@@ -66,19 +69,25 @@ void Word::eraseCharacter(unsigned int i) {
 std::wstring Word::getText() const {
     std::wstring text;
     text.reserve(letters.size());
-    for (const Letter& letter : letters) text.push_back(static_cast<wchar_t>(letter.code));
+    for (const Letter& letter : letters)
+        text.push_back(static_cast<wchar_t>(letter.code));
     return text;
 }
 
 float Word::getCost() const {
     float sum = 0.0f;
-    for (const Letter& letter : letters) sum += letter.cost;
+    for (const Letter& letter : letters)
+        sum += letter.cost;
     return sum / static_cast<float>(letters.size());
 }
 
-std::wstring Word::getAddrText() const { return addrText.empty() ? getText() : addrText; }
+std::wstring Word::getAddrText() const {
+    return addrText.empty() ? getText() : addrText;
+}
 
-uint16_t Word::getLineID() const { return line ? line->getId() : 0; }
+uint16_t Word::getLineID() const {
+    return line ? line->getId() : 0;
+}
 
 void Word::holdUselessData(const void* data, unsigned int size) {
     const uint8_t* bytes = static_cast<const uint8_t*>(data);
@@ -108,7 +117,8 @@ Word* Word::cutAfter(int pos) {
     piece->letters.assign(letters.begin() + keep, letters.end());
     letters.resize(keep);
     const int32_t shift = piece->letters.front().box.left();
-    for (Letter& letter : piece->letters) translateBox(letter.box, -shift, 0);
+    for (Letter& letter : piece->letters)
+        translateBox(letter.box, -shift, 0);
 
     for (Word* w : {this, piece}) {
         w->fstFlag = 0;
@@ -172,9 +182,9 @@ Word* Word::merge(Word* other, const std::wstring& separator) {
 
     const Box& a = first->alignedRect;
     const Box& b = second->alignedRect;
-    const Box united = Box::fromEdges(std::min(a.left(), b.left()), std::min(a.top(), b.top()),
-                                      std::max(a.right(), b.right()),
-                                      std::max(a.bottom(), b.bottom()));
+    const Box united =
+        Box::fromEdges(std::min(a.left(), b.left()), std::min(a.top(), b.top()),
+                       std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom()));
     first->nonAlignedRect = united;
     first->alignedRect = united;
 

@@ -16,7 +16,7 @@ namespace OMNA {
 class WordLine;
 
 class Word {
-public:
+  public:
     Word() = default;
     Word(const Word& other) = default;
     Word& operator=(const Word&) = delete;
@@ -72,7 +72,9 @@ public:
     void holdUselessData(const void* data, unsigned int size);
     // The opaque block, or NULL when the word has none.
     const uint8_t* getUselessData() const;
-    unsigned int getUselessDataSize() const { return static_cast<unsigned int>(uselessData.size()); }
+    unsigned int getUselessDataSize() const {
+        return static_cast<unsigned int>(uselessData.size());
+    }
 
     // Cuts the word after each given letter index (indices of the word before the call,
     // increasing; negative ones cut nothing). Returns this word, then the new pieces, which
@@ -88,7 +90,7 @@ public:
     void save(FILE* file) const;
     void load(FILE* file);
 
-private:
+  private:
     Word* cutAfter(int pos);
 
     WordLine* line = nullptr;

@@ -7,14 +7,19 @@
 
 namespace OMNA {
 
-WordBundle::~WordBundle() { clear(); }
+WordBundle::~WordBundle() {
+    clear();
+}
 
 void WordBundle::clear() {
-    for (WordLine* line : lines) delete line;
+    for (WordLine* line : lines)
+        delete line;
     lines.clear();
 }
 
-void WordBundle::add(WordLine* line) { lines.push_back(line); }
+void WordBundle::add(WordLine* line) {
+    lines.push_back(line);
+}
 
 void WordBundle::removeLine(unsigned int i) {
     if (i >= lines.size()) return;

@@ -9,7 +9,7 @@ namespace OMNA {
 class WordLine;
 
 class WordBundle {
-public:
+  public:
     WordBundle() = default;
     WordBundle(const WordBundle&) = delete;
     WordBundle& operator=(const WordBundle&) = delete;
@@ -28,7 +28,7 @@ public:
     int save(const char* path) const;
     int load(const char* path);
 
-private:
+  private:
     std::vector<WordLine*> lines;
 };
 

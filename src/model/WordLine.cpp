@@ -18,7 +18,8 @@ uint16_t nextGroupId(uint16_t& counter) {
 WordLine::WordLine() : id(nextGroupId(_lineCount)) {}
 
 WordLine::~WordLine() {
-    for (Word* w : words) delete w;
+    for (Word* w : words)
+        delete w;
 }
 
 std::wstring WordLine::getText() const {
@@ -46,7 +47,8 @@ float WordLine::getCost() const {
     float sum = 0.0f;
     size_t count = 0;
     for (const Word* w : words) {
-        for (const Letter& letter : w->getLetters()) sum += letter.cost;
+        for (const Letter& letter : w->getLetters())
+            sum += letter.cost;
         count += w->getLetters().size();
     }
     return sum / static_cast<float>(count);

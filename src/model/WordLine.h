@@ -14,7 +14,7 @@ namespace OMNA {
 class Word;
 
 class WordLine {
-public:
+  public:
     WordLine();
     WordLine(const WordLine&) = delete;
     WordLine& operator=(const WordLine&) = delete;
@@ -46,7 +46,7 @@ public:
     // The last id handed out; the next is this + 1 modulo 65,535.
     static uint16_t _lineCount;
 
-private:
+  private:
     uint16_t id;
     std::vector<Word*> words;
 };

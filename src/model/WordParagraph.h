@@ -10,7 +10,7 @@ namespace OMNA {
 class WordLine;
 
 class WordParagraph {
-public:
+  public:
     WordParagraph();
     WordParagraph(const WordParagraph&) = default;
     WordParagraph& operator=(const WordParagraph&) = default;
@@ -27,7 +27,7 @@ public:
 
     static uint16_t _paragCount;
 
-private:
+  private:
     uint16_t id;
     std::vector<WordLine*> lines;
 };

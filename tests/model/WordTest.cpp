@@ -1,0 +1,311 @@
+// Word: category rule, costs, opaque block, and the split and merge reshaping.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/ModelFixture.h"
+#include "model/Word.h"
+#include "model/WordLine.h"
+
+namespace OMNA {
+namespace {
+
+using testing::fillLine;
+using testing::makeLetter;
+using testing::makeWord;
+using testing::texts;
+
+bool sameBox(const Box& a, const Box& b) {
+    return a.topLeft.x == b.topLeft.x && a.topLeft.y == b.topLeft.y &&
+           a.topRight.x == b.topRight.x && a.topRight.y == b.topRight.y &&
+           a.bottomRight.x == b.bottomRight.x && a.bottomRight.y == b.bottomRight.y &&
+           a.bottomLeft.x == b.bottomLeft.x && a.bottomLeft.y == b.bottomLeft.y;
+}
+
+TEST(WordCategory, OnlyCategoryCodesAreStored) {
+    const struct {
+        unsigned in, stored;
+    } cases[] = {{1, 1},   {2, 2},   {4, 4},    {8, 8},     {16, 16},   {256, 256},
+                 {0, 128}, {3, 128}, {32, 128}, {128, 128}, {512, 128}, {0xFFFFFFFFu, 128}};
+    for (const auto& c : cases) {
+        Word w;
+        w.setCategory(c.in);
+        EXPECT_EQ(w.getCategory(), c.stored) << c.in;
+    }
+}
+
+TEST(WordCost, MeanOfLetterCostsAndNaNWithoutLetters) {
+    Word w;
+    EXPECT_TRUE(std::isnan(w.getCost()));
+    w.addCharacter(makeLetter(L'a', 0, 0.2f));
+    w.addCharacter(makeLetter(L'b', 10, 0.4f));
+    EXPECT_FLOAT_EQ(w.getCost(), 0.3f);
+}
+
+TEST(WordDefaults, MatchTheRecordDefaults) {
+    Word w;
+    EXPECT_EQ(w.getRecoMode(), 2);
+    EXPECT_EQ(w.getCategory(), 128u);
+    EXPECT_EQ(w.getLine(), nullptr);
+    EXPECT_EQ(w.getLineID(), 0);
+    EXPECT_EQ(w.getUselessData(), nullptr);
+}
+
+TEST(WordUserFlag, IsReturnedSignExtended) {
+    Word w;
+    w.setUserDefinedFlag(static_cast<signed char>(-3));
+    EXPECT_EQ(w.getUserDefinedFlag(), -3);
+}
+
+TEST(WordAddrText, FallsBackToTheText) {
+    std::unique_ptr<Word> w(makeWord(L"abc"));
+    EXPECT_EQ(w->getAddrText(), L"abc");
+    w->setAddrText(L"xy");
+    EXPECT_EQ(w->getAddrText(), L"xy");
+}
+
+TEST(WordUselessData, CopiesAreDeepAndIndependent) {
+    const uint8_t block[52] = {1, 2, 3};
+    Word w;
+    w.holdUselessData(block, sizeof block);
+    Word copy(w);
+    ASSERT_NE(copy.getUselessData(), nullptr);
+    EXPECT_NE(copy.getUselessData(), w.getUselessData());
+    EXPECT_EQ(copy.getUselessDataSize(), 52u);
+    EXPECT_EQ(copy.getUselessData()[2], 3);
+    const uint8_t other[4] = {9};
+    w.holdUselessData(other, sizeof other);
+    EXPECT_EQ(copy.getUselessData()[0], 1);
+    EXPECT_EQ(w.getUselessDataSize(), 4u);
+}
+
+TEST(WordLetters, InsertAndEraseKeepOrder) {
+    std::unique_ptr<Word> w(makeWord(L"ac"));
+    w->insertCharacter(1, makeLetter(L'b'));
+    w->insertCharacter(3, makeLetter(L'd'));
+    EXPECT_EQ(w->getText(), L"abcd");
+    w->eraseCharacter(0);
+    EXPECT_EQ(w->getText(), L"bcd");
+    w->clear();
+    EXPECT_EQ(w->getText(), L"");
+}
+
+// The sloped example: top edge (0,10)-(100,20), letter 2 ends at x 40, letter 3 starts at 60.
+struct SlopedWord : ::testing::Test {
+    WordLine line;
+    Word* word = nullptr;
+
+    void SetUp() override {
+        word = new Word();
+        const int32_t lefts[] = {0, 20, 30, 60, 80};
+        const int32_t rights[] = {15, 28, 40, 75, 95};
+        for (int i = 0; i < 5; ++i) {
+            Letter letter = makeLetter(static_cast<wchar_t>(L'A' + i));
+            letter.box = Box::fromEdges(lefts[i], 2, rights[i], 22);
+            word->addCharacter(letter);
+        }
+        const Box box{{0, 10}, {100, 20}, {100, 40}, {0, 30}};
+        word->setNonAlignedRect(box);
+        word->setAlignedRect(box);
+        word->setCategory(16);
+        word->setFstFlag(7);
+        word->setUserDefinedFlag(1);
+        word->setRecoMode(6);
+        word->setParagraphId(11);
+        word->setBlockId(12);
+        word->getDateTimeStrings().push_back("x");
+        const uint8_t block[52] = {42};
+        word->holdUselessData(block, sizeof block);
+        line.appendWord(word);
+    }
+};
+
+TEST_F(SlopedWord, SplitCutsBothBoxesAlongTheTopEdge) {
+    const std::vector<Word*> parts = word->split(2);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0], word);
+    EXPECT_EQ(texts(line), (std::vector<std::wstring>{L"ABC", L"DE"}));
+    // Letter 2 in page coordinates: right edge 40, bottom 22 + 10; letter 3 left edge 60.
+    const Box left{{0, 10}, {40, 14}, {40, 34}, {0, 30}};
+    const Box right{{60, 16}, {100, 20}, {100, 40}, {60, 36}};
+    for (const Box* b : {&parts[0]->getNonAlignedRect(), &parts[0]->getAlignedRect()}) {
+        EXPECT_TRUE(sameBox(*b, left));
+    }
+    for (const Box* b : {&parts[1]->getNonAlignedRect(), &parts[1]->getAlignedRect()}) {
+        EXPECT_TRUE(sameBox(*b, right));
+    }
+}
+
+TEST_F(SlopedWord, SplitResetsFlagsAndCopiesGroupsToThePiece) {
+    const std::vector<Word*> parts = word->split(2);
+    ASSERT_EQ(parts.size(), 2u);
+    for (const Word* w : parts) {
+        EXPECT_EQ(w->getCategory(), 128u);
+        EXPECT_EQ(w->getFstFlag(), 0);
+        EXPECT_EQ(w->getUserDefinedFlag(), 0);
+        EXPECT_EQ(w->getParagraphId(), 11);
+        EXPECT_EQ(w->getBlockId(), 12);
+        ASSERT_NE(w->getUselessData(), nullptr);
+        EXPECT_EQ(w->getUselessData()[0], 42);
+        EXPECT_EQ(w->getLine(), &line);
+    }
+    EXPECT_EQ(parts[0]->getRecoMode(), 6);
+    EXPECT_EQ(parts[1]->getRecoMode(), 2);
+    EXPECT_EQ(parts[0]->getDateTimeStrings().size(), 1u);
+    EXPECT_TRUE(parts[1]->getDateTimeStrings().empty());
+    EXPECT_NE(parts[0]->getUselessData(), parts[1]->getUselessData());
+}
+
+TEST_F(SlopedWord, SplitMovesThePieceLettersToItsOwnOrigin) {
+    const std::vector<Word*> parts = word->split(2);
+    ASSERT_EQ(parts.size(), 2u);
+    const auto& letters = parts[1]->getLetters();
+    ASSERT_EQ(letters.size(), 2u);
+    EXPECT_EQ(letters[0].box.left(), 0);
+    EXPECT_EQ(letters[0].box.right(), 15);
+    EXPECT_EQ(letters[1].box.left(), 20);
+    EXPECT_EQ(letters[0].box.top(), 2);
+}
+
+TEST_F(SlopedWord, SplitGivesTheAddressTextToBothPieces) {
+    const std::vector<Word*> parts = word->split(1);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0]->getAddrText(), L"AB");
+    EXPECT_EQ(parts[1]->getAddrText(), L"CDE");
+}
+
+TEST(WordSplit, CutListsGiveTheExpectedPieces) {
+    const struct {
+        std::vector<int> cuts;
+        std::vector<std::wstring> pieces;
+    } cases[] = {
+        {{}, {L"abcdef"}},
+        {{5}, {L"abcdef"}},
+        {{9}, {L"abcdef"}},
+        {{0}, {L"a", L"bcdef"}},
+        {{-1, 3}, {L"abcd", L"ef"}},
+        {{-2, -1}, {L"abcdef"}},
+        {{1, 3}, {L"ab", L"cd", L"ef"}},
+        {{0, 1, 2, 3, 4}, {L"a", L"b", L"c", L"d", L"e", L"f"}},
+        {{2, 5}, {L"abc", L"def"}},
+    };
+    for (const auto& c : cases) {
+        WordLine line;
+        fillLine(line, {L"abcdef"});
+        const std::vector<Word*> parts = line.getWords()[0]->split(c.cuts);
+        EXPECT_EQ(texts(line), c.pieces);
+        ASSERT_EQ(parts.size(), c.pieces.size());
+        for (size_t i = 0; i < parts.size(); ++i)
+            EXPECT_EQ(parts[i], line.getWords()[i]);
+    }
+}
+
+TEST(WordSplit, WordOutsideALineIsNotCut) {
+    std::unique_ptr<Word> w(makeWord(L"abcdef"));
+    const std::vector<Word*> parts = w->split(2);
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0], w.get());
+    EXPECT_EQ(w->getText(), L"abcdef");
+}
+
+TEST(WordSplit, VerticalTopEdgeCutsLevel) {
+    WordLine line;
+    Word* w = makeWord(L"abcd", Box{{10, 5}, {10, 25}, {50, 40}, {0, 30}});
+    line.appendWord(w);
+    const std::vector<Word*> parts = w->split(1);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0]->getNonAlignedRect().topRight.y, 5);
+    EXPECT_EQ(parts[0]->getNonAlignedRect().bottomRight.y, 30);
+    EXPECT_EQ(parts[1]->getNonAlignedRect().topLeft.y, 5);
+}
+
+TEST(WordMerge, JoinsTwoWordsWithASeparatorLetter) {
+    WordLine line;
+    fillLine(line, {L"12", L"34"});
+    Word* left = line.getWords()[0];
+    left->setCategory(4);
+    Word* merged = left->merge(line.getWords()[1], L" ");
+    EXPECT_EQ(merged, left);
+    ASSERT_EQ(line.getWords().size(), 1u);
+    EXPECT_EQ(merged->getText(), L"12 34");
+    EXPECT_EQ(merged->getCategory(), 128u);
+    const auto& letters = merged->getLetters();
+    EXPECT_EQ(letters[2].value, 1u);
+    EXPECT_EQ(letters[0].value, 0u);
+    // The right word's letters move by the distance between the two boxes.
+    EXPECT_EQ(letters[3].box.left(), 100);
+    EXPECT_EQ(letters[4].box.left(), 110);
+    EXPECT_TRUE(sameBox(merged->getAlignedRect(), Box::fromEdges(0, 0, 190, 19)));
+    EXPECT_TRUE(sameBox(merged->getNonAlignedRect(), Box::fromEdges(0, 0, 190, 19)));
+}
+
+TEST(WordMerge, CalledOnTheRightWordKeepsTheLeftOne) {
+    WordLine line;
+    fillLine(line, {L"ab", L"cd"});
+    Word* left = line.getWords()[0];
+    Word* merged = line.getWords()[1]->merge(left, L"");
+    EXPECT_EQ(merged, left);
+    EXPECT_EQ(texts(line), (std::vector<std::wstring>{L"abcd"}));
+}
+
+TEST(WordMerge, SeparatorLettersTakeRangesAndCostFromTheirNeighbours) {
+    WordLine line;
+    fillLine(line, {L"ab", L"cd"});
+    Word* left = line.getWords()[0];
+    Word* right = line.getWords()[1];
+    left->getLetters().back().range = Range{0, 10};
+    right->getLetters().back().range = Range{5, 21};
+    right->getLetters()[0].cost = 0.5f;
+    right->getLetters()[1].cost = 0.25f;
+    Word* merged = left->merge(right, L", ");
+    EXPECT_EQ(merged->getText(), L"ab, cd");
+    const auto& letters = merged->getLetters();
+    // The comma averages 'b' and 'd'; the blank averages the comma and 'd'.
+    EXPECT_EQ(letters[2].range.start, 2);
+    EXPECT_EQ(letters[2].range.end, 15);
+    EXPECT_EQ(letters[3].range.start, 3);
+    EXPECT_EQ(letters[3].range.end, 18);
+    EXPECT_FLOAT_EQ(letters[2].cost, 0.375f);
+    EXPECT_EQ(letters[3].value, 1u);
+    EXPECT_EQ(letters[3].box.right(), 0);
+}
+
+TEST(WordMerge, AddressTextsJoinWithTheSeparator) {
+    WordLine line;
+    fillLine(line, {L"ab", L"cd"});
+    line.getWords()[1]->setAddrText(L"CD");
+    Word* merged = line.getWords()[0]->merge(line.getWords()[1], L"-");
+    EXPECT_EQ(merged->getAddrText(), L"ab-CD");
+}
+
+TEST(WordMerge, WordWithoutLettersNeverReadsAMissingLetter) {
+    WordLine line;
+    fillLine(line, {L"ab", L""});
+    line.getWords()[0]->getLetters().back().range = Range{4, 8};
+    Word* merged = line.getWords()[0]->merge(line.getWords()[1], L" ");
+    EXPECT_EQ(merged->getText(), L"ab ");
+    EXPECT_EQ(merged->getLetters()[2].range.start, 4);
+    EXPECT_EQ(merged->getLetters()[2].range.end, 8);
+
+    WordLine empties;
+    fillLine(empties, {L"", L""});
+    Word* both = empties.getWords()[0]->merge(empties.getWords()[1], L"+");
+    EXPECT_EQ(both->getText(), L"+");
+    EXPECT_EQ(both->getLetters()[0].range.start, 0);
+    EXPECT_EQ(both->getLetters()[0].range.end, 0);
+}
+
+TEST(WordMerge, WordOfAnotherLineIsTakenOutOfThatLine) {
+    WordLine upper, lower;
+    fillLine(upper, {L"ab"});
+    lower.appendWord(makeWord(L"cd", Box::fromEdges(0, 50, 90, 69)));
+    lower.appendWord(makeWord(L"ef", Box::fromEdges(100, 50, 190, 69)));
+    Word* merged = upper.getWords()[0]->merge(lower.getWords()[0], L" ");
+    // Different lines: the upper word (smaller top) comes first.
+    EXPECT_EQ(merged, upper.getWords()[0]);
+    EXPECT_EQ(merged->getText(), L"ab cd");
+    EXPECT_EQ(texts(lower), (std::vector<std::wstring>{L"ef"}));
+}
+
+}  // namespace
+}  // namespace OMNA
