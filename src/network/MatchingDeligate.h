@@ -1,0 +1,105 @@
+// Node tests: each appends one candidate Point per piece of the text it could match at a
+// position. Blanks in the text may be skipped inside a candidate at the cost of the node's
+// weight.
+#ifndef OMNA_NETWORK_MATCHING_DELIGATE_H
+#define OMNA_NETWORK_MATCHING_DELIGATE_H
+
+#include <boost/xpressive/xpressive_dynamic.hpp>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "network/NetworkPath.h"
+#include "network/Object.h"
+
+namespace OMNA {
+
+class ConversionMap;
+
+// A test given as a plain function: (text, position, the node's map or NULL, output
+// candidates, the node's weight).
+typedef void (*MatchCallback)(std::wstring text, unsigned pos, ConversionMap* map,
+                              std::vector<NetworkPath::Point>& out, float weight);
+
+// Walks the shorter string against the longer one, skipping blanks on either side; the
+// number of steps when the shorter was consumed, else 0 (also 0 for an empty shorter).
+unsigned string_matching_ignore_space(const std::wstring& a, const std::wstring& b);
+
+class MatchingDeligate {
+  public:
+    MatchingDeligate() = default;
+    explicit MatchingDeligate(MatchCallback callback) : callback(callback) {}
+    MatchingDeligate(const MatchingDeligate&) = delete;
+    MatchingDeligate& operator=(const MatchingDeligate&) = delete;
+    virtual ~MatchingDeligate() = default;
+
+    // Calls the callback when there is one; otherwise appends nothing.
+    virtual void match(std::wstring text, unsigned pos, ConversionMap* map,
+                       std::vector<NetworkPath::Point>& out, float weight);
+
+    MatchCallback callback = nullptr;
+
+  protected:
+    // The strings of a list ended by nullptr, up to the first null pointer.
+    static std::vector<std::wstring> untilNull(std::initializer_list<const wchar_t*> list);
+};
+
+// A list of words; every word that the rest of the text starts with is a candidate.
+class DictMatchingDeligate : public MatchingDeligate {
+  public:
+    // DictMatchingDeligate(L"am", L"pm", nullptr)
+    template <typename... Words>
+    explicit DictMatchingDeligate(const wchar_t* word, Words... rest)
+        : DictMatchingDeligate(untilNull({word, rest...})) {
+        static_assert(sizeof...(Words) == 0 || endsWithNullptr<Words...>(),
+                      "the word list must end with nullptr");
+    }
+    explicit DictMatchingDeligate(const std::vector<std::wstring>& words) : words(words) {}
+
+    void match(std::wstring text, unsigned pos, ConversionMap* map,
+               std::vector<NetworkPath::Point>& out, float weight) override;
+
+    std::vector<std::wstring> words;
+};
+
+// A list of regular expressions; a match at the position is a candidate, both over the rest
+// with its blanks removed and over the rest as it is.
+class RegexMatchingDeligate : public MatchingDeligate {
+  public:
+    // RegexMatchingDeligate(L"[0-9]+", L"[a-z]+", nullptr); a malformed pattern throws
+    // boost::xpressive::regex_error.
+    template <typename... Patterns>
+    explicit RegexMatchingDeligate(const wchar_t* pattern, Patterns... rest)
+        : RegexMatchingDeligate(untilNull({pattern, rest...})) {
+        static_assert(sizeof...(Patterns) == 0 || endsWithNullptr<Patterns...>(),
+                      "the pattern list must end with nullptr");
+    }
+
+    void match(std::wstring text, unsigned pos, ConversionMap* map,
+               std::vector<NetworkPath::Point>& out, float weight) override;
+
+    std::vector<boost::xpressive::wsregex> regexes;
+
+  private:
+    // Compiles every pattern, in order, with the classic locale.
+    explicit RegexMatchingDeligate(const std::vector<std::wstring>& patterns);
+};
+
+// A range of decimal numbers; every prefix of digits from min's to max's digit count whose
+// value lies in the range is a candidate.
+class NumberMatchingDeligate : public MatchingDeligate {
+  public:
+    NumberMatchingDeligate(int min, int max);
+
+    void match(std::wstring text, unsigned pos, ConversionMap* map,
+               std::vector<NetworkPath::Point>& out, float weight) override;
+
+    int min;
+    int max;
+    unsigned minDigits;
+    unsigned maxDigits;
+};
+
+}  // namespace OMNA
+
+#endif  // OMNA_NETWORK_MATCHING_DELIGATE_H

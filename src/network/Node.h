@@ -1,0 +1,83 @@
+// A vertex of a matching network with its links: the node's test, conversion map, weight,
+// end flag and, on end nodes, the path parser. A node owns none of the objects it points to.
+#ifndef OMNA_NETWORK_NODE_H
+#define OMNA_NETWORK_NODE_H
+
+#include <string>
+#include <vector>
+
+#include "network/NetworkPath.h"
+#include "network/Object.h"
+
+namespace OMNA {
+
+class ConversionMap;
+class MatchingDeligate;
+class Node;
+
+// One edge. A Forward child link is an owning tree edge; a Backward child link is a loop
+// edge to a node owned elsewhere in the same network. Parent links are always Forward.
+struct Link {
+    enum Direction { Forward = 0, Backward = 1 };
+
+    Link(Node* node, Direction direction) : node(node), direction(direction) {}
+
+    Node* node;
+    Direction direction;
+};
+
+class Node : public Object {
+  public:
+    static const std::string TYPE_ID;
+
+    Node();
+    Node(const std::wstring& name, int id, MatchingDeligate* deligate, ConversionMap* map,
+         float weight);
+    // Copies everything but the links; test and map are shared.
+    Node(const Node& other);
+    Node& operator=(const Node&) = delete;
+    // Unlinks the node from its children and parents; deletes no neighbour.
+    ~Node() override;
+
+    std::vector<Link>& getChild() { return children; }
+    std::vector<Link>& getParent() { return parents; }
+
+    bool isEndNode() const { return endNode; }
+    void setEndNode(bool end) { endNode = end; }
+    PathParser getParser() const { return parser; }
+    void setParser(PathParser p) { parser = p; }
+
+    // Each adds a link unless one to n (of either direction) exists already.
+    void addChild(Node* n);
+    void addBackwardChild(Node* n);
+    void addParent(Node* n);
+    // Each erases the first link to n, if any.
+    void removeChild(Node* n);
+    void removeParent(Node* n);
+    // Erases every child link together with the child's parent link back to this node.
+    void clearChild();
+
+    // Appends the candidates of the node's test at pos, run over the converted text.
+    void match(std::wstring text, unsigned pos, std::vector<NetworkPath::Point>& out);
+
+    // True when the ids of other's parents, counted with repetition, are all found among
+    // the ids of this node's parents.
+    bool hasEqualParent(Node* other);
+
+    std::vector<Link> parents;
+    std::vector<Link> children;
+    // The node kind's label ("head" for a network's root); parsers find Points by it.
+    std::wstring name;
+    // The prototype id given by the factory; -1 for a head. Merging compares only ids.
+    int id;
+    MatchingDeligate* deligate;
+    PathParser parser;
+    ConversionMap* conversionMap;
+    // Cost of a candidate that skipped blanks.
+    float weight;
+    bool endNode;
+};
+
+}  // namespace OMNA
+
+#endif  // OMNA_NETWORK_NODE_H
