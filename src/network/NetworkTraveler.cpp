@@ -1,0 +1,216 @@
+// The exhaustive network search and the reductions of its paths to non-overlapping ones.
+#include "network/NetworkTraveler.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "model/Word.h"
+#include "model/WordLine.h"
+#include "network/Node.h"
+#include "network/NodeNetwork.h"
+
+namespace OMNA {
+
+namespace {
+
+NetworkPath emptyPathAt(unsigned start) {
+    NetworkPath path;
+    path.start = start;
+    return path;
+}
+
+bool holdsPoint(const NetworkPath& path, const Node* node, unsigned pos) {
+    return std::any_of(path.points.begin(), path.points.end(),
+                       [&](const NetworkPath::Point& p) { return p.node == node && p.pos == pos; });
+}
+
+int64_t rangeLength(const Range& r) {
+    return int64_t{r.end} - r.start + 1;
+}
+
+// Adjacent ranges do not overlap.
+bool rangesOverlap(const Range& a, const Range& b) {
+    int64_t extent = int64_t{std::max(a.end, b.end)} - std::min(a.start, b.start) + 1;
+    return rangeLength(a) + rangeLength(b) > extent;
+}
+
+int64_t coverage(const std::vector<Range*>& chain) {
+    int64_t sum = 0;
+    for (const Range* r : chain)
+        sum += rangeLength(*r);
+    return sum;
+}
+
+int64_t longestRange(const std::vector<Range*>& chain) {
+    int64_t longest = 0;
+    for (const Range* r : chain)
+        longest = std::max(longest, rangeLength(*r));
+    return longest;
+}
+
+// The number of the chain's boundaries (its first begin plus the running sums of its range
+// lengths) that are not word ends.
+unsigned boundariesOffWordEnds(const std::vector<Range*>& chain,
+                               const std::vector<int64_t>& wordEnds) {
+    unsigned count = 0;
+    int64_t boundary = chain.front()->start;
+    for (const Range* r : chain) {
+        boundary += rangeLength(*r);
+        if (!std::binary_search(wordEnds.begin(), wordEnds.end(), boundary)) ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+bool NetworkTraveler::find(Node* node, std::wstring text, unsigned pos, NetworkPath path) {
+    for (const Link& link : node->getChild()) {
+        Node* child = link.node;
+        // Expanding the same node at the same place again could only repeat this path, or
+        // never end on a loop that matches empty text.
+        if (holdsPoint(path, child, pos)) continue;
+        std::vector<NetworkPath::Point> points;
+        child->match(text, pos, points);
+        for (const NetworkPath::Point& p : points) {
+            NetworkPath longer = path;
+            longer.points.push_back(p);
+            longer.length += p.length;
+            if (find(child, text, pos + p.length, longer)) {
+                longer.parser = child->getParser();
+                paths.push_back(std::move(longer));
+            }
+        }
+    }
+    return node->isEndNode();
+}
+
+std::vector<NetworkPath> NetworkTraveler::searchNetwork(NodeNetwork* network,
+                                                        std::vector<Word*>& words) {
+    std::wstring text;
+    for (const Word* w : words)
+        text += w->getText();
+    paths.clear();
+    if (network == nullptr) return paths;
+    for (unsigned start = 0; start < text.size(); ++start) {
+        find(network->head, text, start, emptyPathAt(start));
+    }
+    return paths;
+}
+
+std::vector<NetworkPath> NetworkTraveler::searchNetwork(NodeNetwork* network, WordLine& line) {
+    const std::wstring text = line.getText();
+    paths.clear();
+    if (network == nullptr) return paths;
+    for (unsigned start = 0; start < text.size(); ++start) {
+        if (text[start] != L' ') find(network->head, text, start, emptyPathAt(start));
+    }
+    return paths;
+}
+
+std::vector<NetworkPath> NetworkTraveler::searchNetwork(NodeNetwork* network, std::wstring text) {
+    paths.clear();
+    if (network == nullptr) return paths;
+    for (unsigned start = 0; start < text.size(); ++start) {
+        const size_t before = paths.size();
+        find(network->head, text, start, emptyPathAt(start));
+        // Paths of earlier starts cannot end later than they did, so only the new ones count.
+        bool reachesEnd = std::any_of(paths.begin() + before, paths.end(), [&](const auto& p) {
+            return p.length > 0 && p.start + p.length == text.size();
+        });
+        if (reachesEnd) break;
+    }
+    std::stable_sort(paths.begin(), paths.end(), compare);
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const NetworkPath& a = paths[i];
+        if (a.length == 0) continue;
+        for (size_t j = i + 1; j < paths.size();) {
+            const NetworkPath& b = paths[j];
+            if (b.length > 0 &&
+                overlapped(a.start, a.start + a.length - 1, b.start, b.start + b.length - 1)) {
+                paths.erase(paths.begin() + j);
+            } else {
+                ++j;
+            }
+        }
+    }
+    return paths;
+}
+
+std::vector<NetworkPath> NetworkTraveler::searchNetwork(NodeNetwork* network,
+                                                        std::vector<std::wstring>& words) {
+    std::wstring text;
+    std::vector<int64_t> wordEnds;
+    for (const std::wstring& w : words) {
+        text += w;
+        wordEnds.push_back(static_cast<int64_t>(text.size()));
+    }
+    paths.clear();
+    if (network != nullptr) {
+        for (unsigned start = 0; start < text.size(); ++start) {
+            find(network->head, text, start, emptyPathAt(start));
+        }
+    }
+    std::stable_sort(paths.begin(), paths.end(),
+                     [](const NetworkPath& a, const NetworkPath& b) { return a.start < b.start; });
+
+    std::vector<Range> ranges(paths.size());
+    std::vector<Range*> rangeList;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        ranges[i].start = static_cast<int32_t>(paths[i].start);
+        ranges[i].end = static_cast<int32_t>(paths[i].start + paths[i].length) - 1;
+        rangeList.push_back(&ranges[i]);
+    }
+    std::list<std::vector<Range*>> chains;
+    for (size_t i = 0; i < rangeList.size(); ++i) {
+        findNextPath(*rangeList[i], rangeList, static_cast<unsigned>(i + 1), {rangeList[i]}, {},
+                     chains);
+    }
+
+    const std::vector<Range*>* best = nullptr;
+    unsigned bestCount = UINT_MAX;
+    for (const std::vector<Range*>& chain : chains) {
+        unsigned count = boundariesOffWordEnds(chain, wordEnds);
+        if (count < bestCount ||
+            (count == bestCount && longestRange(chain) > longestRange(*best))) {
+            best = &chain;
+            bestCount = count;
+        }
+    }
+    std::vector<NetworkPath> result;
+    if (best != nullptr) {
+        for (const Range* r : *best)
+            result.push_back(paths[r - ranges.data()]);
+    }
+    return result;
+}
+
+bool NetworkTraveler::compare(const NetworkPath& a, const NetworkPath& b) {
+    return a.length > b.length;
+}
+
+bool NetworkTraveler::overlapped(unsigned s1, unsigned e1, unsigned s2, unsigned e2) {
+    if (s1 == s2 && e1 == e2) return false;
+    if (s1 <= s2 && s2 <= e1) return true;
+    return s1 <= e2 && e2 <= e1;
+}
+
+void NetworkTraveler::findNextPath(Range& last, std::vector<Range*> ranges, unsigned from,
+                                   std::vector<Range*> chain, std::vector<unsigned>,
+                                   std::list<std::vector<Range*>>& chains) {
+    for (size_t k = from; k < ranges.size(); ++k) {
+        if (rangesOverlap(last, *ranges[k])) continue;
+        std::vector<Range*> longer = chain;
+        longer.push_back(ranges[k]);
+        findNextPath(*ranges[k], ranges, static_cast<unsigned>(k + 1), longer, {}, chains);
+    }
+    if (!chains.empty()) {
+        int64_t mine = coverage(chain);
+        int64_t theirs = coverage(chains.front());
+        if (mine < theirs) return;
+        if (mine > theirs) chains.clear();
+    }
+    chains.push_back(chain);
+}
+
+}  // namespace OMNA
