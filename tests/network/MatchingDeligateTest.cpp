@@ -1,0 +1,234 @@
+// Node tests: the blank-tolerant comparison, word lists, regular expressions, number ranges,
+// callbacks, conversion maps and the node's own match step.
+#include <gtest/gtest.h>
+
+#include "network/MatchingDeligate.h"
+#include "network/NetworkFixture.h"
+
+namespace OMNA {
+namespace {
+
+using testing::show;
+using Points = std::vector<NetworkPath::Point>;
+using Shown = std::vector<std::string>;
+
+Shown run(MatchingDeligate& test, const std::wstring& text, unsigned pos, float weight = 1.5f) {
+    Points out;
+    test.match(text, pos, nullptr, out, weight);
+    return show(out);
+}
+
+TEST(StringMatchingIgnoreSpace, CountsAlignmentStepsOfTheShorterString) {
+    const struct {
+        const wchar_t *a, *b;
+        unsigned steps;
+    } cases[] = {
+        {L"ab", L"a b c", 3}, {L"abc", L"ab", 2},  {L"ab", L"a ", 2},  {L"ab", L"ax", 0},
+        {L"", L"abc", 0},     {L"", L"", 0},       {L"a b", L"ab", 3}, {L"ab", L"ab", 2},
+        {L"xab", L"ab", 0},   {L"ab", L"a  b", 4}, {L"b", L"ab", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(string_matching_ignore_space(c.a, c.b), c.steps)
+            << testing::narrow(c.a) << " / " << testing::narrow(c.b);
+    }
+}
+
+TEST(DictMatchingDeligateMatch, CandidatesPerWord) {
+    const struct {
+        std::vector<std::wstring> words;
+        const wchar_t* text;
+        unsigned pos;
+        Shown expected;
+    } cases[] = {
+        {{L"-", L"-"}, L"- x", 0, {"-@0+1", "-@0+1"}},
+        {{L"AM"}, L"A M", 0, {"AM@0+3~1.5"}},
+        {{L"AM"}, L"AM", 0, {"AM@0+2"}},
+        {{L"AM"}, L"A", 0, {}},
+        // A rest no longer than the word matches it only by being the word.
+        {{L"ab"}, L"a ", 0, {}},
+        {{L"ab"}, L"xab", 1, {"ab@1+2"}},
+        {{L"ab"}, L"a  b", 0, {"ab@0+4~1.5"}},
+        {{L"ab"}, L"a bx", 0, {"ab@0+3~1.5"}},
+        {{L"ab", L"a", L"b"}, L"ab c", 0, {"ab@0+2", "a@0+1"}},
+        {{L""}, L"x", 0, {"@0+0"}},
+        {{L""}, L"x", 1, {"@1+0"}},
+        {{L"ab"}, L"ab", 2, {}},
+        {{L"ab"}, L"ab", 9, {}},
+    };
+    for (const auto& c : cases) {
+        DictMatchingDeligate test(c.words);
+        EXPECT_EQ(run(test, c.text, c.pos), c.expected) << testing::narrow(c.text) << " @" << c.pos;
+    }
+}
+
+TEST(DictMatchingDeligateMatch, VariadicListEndsAtNullAndWeightIsTheCost) {
+    DictMatchingDeligate test(L"am", L"a.m.", nullptr);
+    EXPECT_EQ(test.words, (std::vector<std::wstring>{L"am", L"a.m."}));
+    EXPECT_EQ(test.callback, nullptr);
+    EXPECT_EQ(run(test, L"a m", 0, 2.5f), (Shown{"am@0+3~2.5"}));
+    DictMatchingDeligate none(nullptr);
+    EXPECT_TRUE(none.words.empty());
+}
+
+TEST(RegexMatchingDeligateMatch, CandidatesOfBothPasses) {
+    const struct {
+        // The second pattern may be nullptr, which ends the list early.
+        const wchar_t *first, *second;
+        const wchar_t* text;
+        unsigned pos;
+        Shown expected;
+    } cases[] = {
+        {L"[0-9a-zA-Z-_]+", nullptr, L"ab cd", 0, {"abcd@0+5~1.5", "ab@0+2"}},
+        {L"[a-z]+", nullptr, L"1ab", 0, {}},
+        {L"[a-z]*", nullptr, L"1ab", 0, {"@0+0"}},
+        {L"[a-z]+", nullptr, L"1ab", 1, {"ab@1+2"}},
+        // Starting on a blank: the blank-free match covers it at the weight's cost.
+        {L"[a-z]+", nullptr, L" ab", 0, {"ab@0+3~1.5"}},
+        // A match ending before the first blank is the same candidate in both passes.
+        {L"[a-z]+", nullptr, L"ab 12", 0, {"ab@0+2"}},
+        {L"[a-z]+", L"[a-z]+[0-9]", L"ab 12", 0, {"ab@0+2", "ab1@0+4~1.5"}},
+        // Duplicates of the first pass stay; only the second pass does not repeat them.
+        {L"[a-z]+", L"[a-z]+", L"ab 12", 0, {"ab@0+2", "ab@0+2"}},
+        {L"[a-z]+ [0-9]", L"[a-z]+", L"ab 12", 0, {"ab@0+2", "ab 1@0+4"}},
+        {L"[a-z]+(?=@)", nullptr, L"ab @", 0, {"ab@0+2"}},
+        {L"(?<=x)a", nullptr, L"xa", 1, {}},
+        {L"[a-z]*", nullptr, L"ab", 2, {"@2+0"}},
+        {L"[a-z]*", nullptr, L"ab", 9, {"@9+0"}},
+        {L"[a-z]+", nullptr, L"ab", 9, {}},
+    };
+    for (const auto& c : cases) {
+        RegexMatchingDeligate test(c.first, c.second, nullptr);
+        EXPECT_EQ(test.regexes.size(), c.second ? 2u : 1u);
+        EXPECT_EQ(run(test, c.text, c.pos), c.expected)
+            << testing::narrow(c.first) << " at " << testing::narrow(c.text) << " @" << c.pos;
+    }
+}
+
+TEST(RegexMatchingDeligateMatch, MalformedPatternThrowsFromTheConstructor) {
+    EXPECT_THROW(RegexMatchingDeligate(L"[0-9]+", L"[a-", nullptr), boost::xpressive::regex_error);
+}
+
+TEST(NumberMatchingDeligateMatch, DigitCountsOfTheBounds) {
+    const struct {
+        int min, max;
+        unsigned minDigits, maxDigits;
+    } cases[] = {{0, 5, 1, 1}, {1, 255, 1, 3}, {-15, 12, 2, 2}, {1000, 2147483647, 4, 10}};
+    for (const auto& c : cases) {
+        NumberMatchingDeligate test(c.min, c.max);
+        EXPECT_EQ(test.minDigits, c.minDigits) << c.min;
+        EXPECT_EQ(test.maxDigits, c.maxDigits) << c.max;
+    }
+}
+
+TEST(NumberMatchingDeligateMatch, CandidatesPerDigitCount) {
+    const struct {
+        int min, max;
+        const wchar_t* text;
+        unsigned pos;
+        Shown expected;
+    } cases[] = {
+        {0, 255, L"0300", 0, {"0@0+1", "03@0+2", "030@0+3"}},
+        {0, 255, L"12a", 0, {"1@0+1", "12@0+2"}},
+        {0, 255, L"2 5 5", 0, {"2@0+1", "25@0+3~1.5", "255@0+5~1.5"}},
+        {0, 255, L"256", 0, {"2@0+1", "25@0+2"}},
+        {1, 12, L"13", 0, {"1@0+1"}},
+        {1, 12, L"x1", 0, {}},
+        {1, 12, L"12", 2, {}},
+        {1, 12, L"12", 7, {}},
+        {1, 12, L"a12", 1, {"1@1+1", "12@1+2"}},
+        {10, 99, L"5", 0, {}},
+        {2000, 2099, L"2024", 0, {"2024@0+4"}},
+        {-15, 5, L"3", 0, {}},
+        // 4294967297 would read as 1 in 32 bits.
+        {0,
+         2000000000,
+         L"4294967297",
+         0,
+         {"4@0+1", "42@0+2", "429@0+3", "4294@0+4", "42949@0+5", "429496@0+6", "4294967@0+7",
+          "42949672@0+8", "429496729@0+9"}},
+    };
+    for (const auto& c : cases) {
+        NumberMatchingDeligate test(c.min, c.max);
+        EXPECT_EQ(run(test, c.text, c.pos), c.expected)
+            << c.min << ".." << c.max << " at " << testing::narrow(c.text) << " @" << c.pos;
+    }
+}
+
+std::wstring seenText;
+unsigned seenPos;
+ConversionMap* seenMap;
+float seenWeight;
+
+void recordingCallback(std::wstring text, unsigned pos, ConversionMap* map, Points& out,
+                       float weight) {
+    seenText = text;
+    seenPos = pos;
+    seenMap = map;
+    seenWeight = weight;
+    NetworkPath::Point p;
+    p.text = L"cb";
+    p.pos = 99;  // the node stamps its own position
+    p.length = 2;
+    p.cost = 0.25f;
+    out.push_back(p);
+}
+
+TEST(MatchingDeligateCallback, PassesItsArgumentsThroughAndPlainTestMatchesNothing) {
+    MatchingDeligate test(recordingCallback);
+    ConversionMap map;
+    Points out;
+    test.match(L"text", 2, &map, out, 3.0f);
+    EXPECT_EQ(seenText, L"text");
+    EXPECT_EQ(seenPos, 2u);
+    EXPECT_EQ(seenMap, &map);
+    EXPECT_FLOAT_EQ(seenWeight, 3.0f);
+    EXPECT_EQ(out.size(), 1u);
+
+    MatchingDeligate plain;
+    out.clear();
+    plain.match(L"text", 0, nullptr, out, 1.5f);
+    EXPECT_TRUE(out.empty());
+}
+
+TEST(ConversionMapConvert, ReplacesEachCharacterOnce) {
+    ConversionMap map;
+    EXPECT_EQ(map.add(L'a', L'x'), &map);
+    map.add(L'a', L'b')->add(L'b', L'c');
+    EXPECT_EQ(map.conversions.at(L'a'), L'b');
+    const struct {
+        const wchar_t *in, *out;
+    } cases[] = {{L"ab", L"bc"}, {L"xyz", L"xyz"}, {L"", L""}, {L"b a", L"c b"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(map.convert(c.in), c.out) << testing::narrow(c.in);
+}
+
+TEST(NodeMatch, ConvertsTheWholeTextAndStampsNodeAndPosition) {
+    ConversionMap paren;
+    paren.add(L'(', L'c');
+    DictMatchingDeligate c(L"c", nullptr);
+    Node node(L"c", 0, &c, &paren, 1.5f);
+    Points out;
+    node.match(L"(x", 0, out);
+    EXPECT_EQ(show(out), (Shown{"c@0+1"}));
+    EXPECT_EQ(out[0].node, &node);
+
+    MatchingDeligate callback(recordingCallback);
+    Node viaCallback(L"cb", 1, &callback, &paren, 2.0f);
+    out.clear();
+    viaCallback.match(L"a(b(", 3, out);
+    EXPECT_EQ(seenText, L"acbc");
+    EXPECT_EQ(seenMap, &paren);
+    EXPECT_FLOAT_EQ(seenWeight, 2.0f);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].node, &viaCallback);
+    EXPECT_EQ(out[0].pos, 3u);
+    EXPECT_FLOAT_EQ(out[0].cost, 0.25f);
+
+    Node noTest(L"head", -1, nullptr, &paren, 1.5f);
+    out.clear();
+    noTest.match(L"(", 0, out);
+    EXPECT_TRUE(out.empty());
+}
+
+}  // namespace
+}  // namespace OMNA
