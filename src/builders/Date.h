@@ -40,7 +40,7 @@ class Date {
     unsigned int month;
     unsigned int day;
     // commonMonthDays or leapMonthDays, by is_leap_year().
-    const unsigned int* monthDays;
+    const unsigned int* monthDays = nullptr;
 
   private:
     // Length of the current month; 0 for a month outside 1 to 12, which so counts as ended.
