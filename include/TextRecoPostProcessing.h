@@ -80,4 +80,47 @@ enum TextReco_Category {
 
 }  // namespace OMNA
 
+// ---- Plain string and record-array functions, exported under unmangled names ----
+// A wide text is an array of 16-bit units ended by a 0 unit, a narrow text an array of bytes
+// ended by a NUL. A capacity counts units or bytes with the terminator; a text's length is
+// the index of its terminator within its first 128 units or bytes (0 when there is none).
+extern "C" {
+
+unsigned int dyWString_findNull(const unsigned short* s, unsigned int n);
+unsigned int dyWString_len(const unsigned short* s);
+unsigned int dyString_len(const char* s);
+unsigned int dyWString_reset(unsigned short* s);
+unsigned int dyWString_set(unsigned short* dst, const char* src, unsigned int cap);
+unsigned int dyWString_copy(unsigned short* dst, const unsigned short* src, unsigned int cap);
+unsigned int dyWString_copy2(unsigned short* dst, const unsigned short* src, unsigned int srcCap,
+                             unsigned int dstCap);
+unsigned int dyString_copy(char* dst, const char* src, unsigned int cap);
+unsigned int dyString_concat(char* dst, const char* src, unsigned int cap);
+unsigned int dyWString_toString(char* dst, const unsigned short* src, unsigned int cap);
+unsigned int dyWString_concat(unsigned short* dst, const unsigned short* src, unsigned int cap);
+unsigned int dyWString_concat2(unsigned short* dst, const char* src, unsigned int cap);
+unsigned int dyWString_append(unsigned short* dst, unsigned short c, unsigned int cap);
+unsigned int dyWString_appendStr(unsigned short* dst, const unsigned short* src, unsigned int n,
+                                 unsigned int cap);
+unsigned int dyWString_substr(unsigned short* dst, const unsigned short* src, unsigned int pos,
+                              unsigned int n, unsigned int cap);
+int dyWString_find(const unsigned short* s, unsigned short c);
+int dyWString_findStr(const unsigned short* s, const unsigned short* sub);
+int dyWString_compare(const unsigned short* a, const unsigned short* b);
+// A new text from malloc; the caller frees it with free.
+unsigned short* dyWString_create(const char* s);
+// Encodes up to srcLen units as UTF-8, always NUL-terminated within dstCap; returns the
+// number of units consumed.
+unsigned int dyWString_unicode2utf8(char* dst, unsigned int dstCap, const unsigned short* src,
+                                    unsigned int srcLen);
+
+void xetRecognizedTextArray_copy(const _xetRecognizedText* src, _xetRecognizedText* dst);
+// The array must have room for *count + 1 records.
+void xetRecognizedTextArray_insert(_xetRecognizedText* array, unsigned short* count,
+                                   unsigned int index, const _xetRecognizedText* rec);
+void xetRecognizedTextArray_erase(_xetRecognizedText* array, unsigned short* count,
+                                  unsigned int index);
+
+}  // extern "C"
+
 #endif  // TEXT_RECO_POST_PROCESSING_H
