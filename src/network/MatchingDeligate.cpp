@@ -119,7 +119,7 @@ void RegexMatchingDeligate::match(std::wstring text, unsigned pos, ConversionMap
     const std::wstring rest = restFrom(text, pos);
     const std::wstring stripped = withoutBlanks(rest);
     const size_t first = out.size();
-    xp::wsmatch m;
+    xp::wsmatch& m = results;
     for (const xp::wsregex& re : regexes) {
         if (xp::regex_search(stripped, m, re, xp::regex_constants::match_continuous)) {
             out.push_back(strippedCandidate(stripped.substr(0, m.length()), rest, pos, weight));

@@ -83,6 +83,9 @@ class RegexMatchingDeligate : public MatchingDeligate {
   private:
     // Compiles every pattern, in order, with the classic locale.
     explicit RegexMatchingDeligate(const std::vector<std::wstring>& patterns);
+
+    // Reused between calls: a fresh match_results allocates its match stacks on every search.
+    boost::xpressive::wsmatch results;
 };
 
 // A range of decimal numbers; every prefix of digits from min's to max's digit count whose
