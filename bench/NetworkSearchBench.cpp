@@ -115,49 +115,44 @@ Word* makeWord(const std::wstring& text) {
     return word;
 }
 
-NodeNetwork* selectNetwork(int which) {
-    Networks& n = networks();
-    return which == 0 ? n.email : which == 1 ? n.url : n.phone;
-}
-
 const char* const kNames[] = {"email", "url", "phone"};
 
-// The pattern matcher's whole-line search: the line's text, starts that are not blanks.
-void BM_SearchLine(benchmark::State& state) {
-    NodeNetwork* network = selectNetwork(static_cast<int>(state.range(0)));
-    WordLine line;
-    for (const std::wstring& text : kLine)
-        line.appendWord(makeWord(text));
+// Times searches of the network named by the benchmark's argument over one input (a line or
+// a run of words) and reports how many paths a search finds.
+template <typename Input>
+void timeSearches(benchmark::State& state, Input& input) {
+    Networks& n = networks();
+    NodeNetwork* const byArgument[] = {n.email, n.url, n.phone};
+    NodeNetwork* network = byArgument[state.range(0)];
     NetworkTraveler traveler;
     size_t found = 0;
     for (auto _ : state) {
-        std::vector<NetworkPath> paths = traveler.searchNetwork(network, line);
+        std::vector<NetworkPath> paths = traveler.searchNetwork(network, input);
         found = paths.size();
         benchmark::DoNotOptimize(paths.data());
     }
     state.SetLabel(kNames[state.range(0)]);
     state.counters["paths"] = static_cast<double>(found);
 }
+
+// The pattern matcher's whole-line search: the line's text, starts that are not blanks.
+void BM_SearchLine(benchmark::State& state) {
+    WordLine line;
+    for (const std::wstring& text : kLine)
+        line.appendWord(makeWord(text));
+    timeSearches(state, line);
+}
 BENCHMARK(BM_SearchLine)->DenseRange(0, 2);
 
 // The run-of-words search: the words' texts joined without separator, every start.
 void BM_SearchWordRun(benchmark::State& state) {
-    NodeNetwork* network = selectNetwork(static_cast<int>(state.range(0)));
     std::vector<std::unique_ptr<Word>> owned;
     std::vector<Word*> words;
     for (const std::wstring& text : kLine) {
         owned.emplace_back(makeWord(text));
         words.push_back(owned.back().get());
     }
-    NetworkTraveler traveler;
-    size_t found = 0;
-    for (auto _ : state) {
-        std::vector<NetworkPath> paths = traveler.searchNetwork(network, words);
-        found = paths.size();
-        benchmark::DoNotOptimize(paths.data());
-    }
-    state.SetLabel(kNames[state.range(0)]);
-    state.counters["paths"] = static_cast<double>(found);
+    timeSearches(state, words);
 }
 BENCHMARK(BM_SearchWordRun)->DenseRange(0, 2);
 
