@@ -116,11 +116,12 @@ std::vector<NetworkPath> NetworkTraveler::searchNetwork(NodeNetwork* network, st
         find(network->head, text, start, emptyPathAt(start));
         // Paths of earlier starts cannot end later than they did, so only the new ones count.
         bool reachesEnd = std::any_of(paths.begin() + before, paths.end(), [&](const auto& p) {
-            return p.length > 0 && p.start + p.length == text.size();
+            return p.start + p.length == text.size();
         });
         if (reachesEnd) break;
     }
     std::stable_sort(paths.begin(), paths.end(), compare);
+    // A zero-length path covers nothing: it neither removes another path nor is removed.
     for (size_t i = 0; i < paths.size(); ++i) {
         const NetworkPath& a = paths[i];
         if (a.length == 0) continue;
