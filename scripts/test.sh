@@ -11,6 +11,6 @@ if [ "$(id -u)" = 0 ]; then
     cmake ninja-build g++ libboost-dev libgtest-dev libbenchmark-dev >/dev/null
 fi
 
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOMNA_SANITIZE=ON -DOMNA_WERROR=ON
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOMNA_SANITIZE=ON -DOMNA_WERROR=ON -DOMNA_BUILD_BENCH=ON
 cmake --build build/test
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
