@@ -1,0 +1,198 @@
+// The number prototypes and the two-halves reading shared by the China and Korea
+// date-and-time builders.
+#include "builders/DatetimePairs.h"
+
+#include "builders/DatetimeFields.h"
+#include "builders/NetworkTables.h"
+#include "network/Node.h"
+
+namespace OMNA {
+
+namespace {
+
+const wchar_t* const unsetFields[FIELD_COUNT] = {L"****", L"**", L"**", L"***",
+                                                 L"**",   L"**", L"**"};
+
+// The words "1" to "12", then "01" to "12".
+std::vector<std::wstring> monthNumbers() {
+    std::vector<std::wstring> numbers;
+    for (int m = 1; m <= 12; ++m)
+        numbers.push_back(std::to_wstring(m));
+    for (int m = 1; m <= 12; ++m)
+        numbers.push_back(two_digits(std::to_wstring(m)));
+    return numbers;
+}
+
+// One field's start and end, written in turn; a value beyond the end is dropped.
+class FieldPair {
+  public:
+    explicit FieldPair(std::wstring* pair) : pair(pair) {}
+
+    void write(const std::wstring& value) {
+        if (written < 2) pair[written++] = value;
+    }
+    unsigned count() const { return written; }
+
+  private:
+    std::wstring* pair;
+    unsigned written = 0;
+};
+
+// The running ampm code of a path and what the start half made of it.
+struct AmpmState {
+    unsigned code = AMPM_NONE;
+    unsigned startHour = 0;
+    // An AM/PM word stood after the start hour.
+    bool endHasOwnCode = false;
+};
+
+void readHour(FieldPair& hour, const std::wstring& text, AmpmState& ampm) {
+    const unsigned read = leading_number(text);
+    unsigned value = hour_with_ampm(read, ampm.code);
+    if (hour.count() == 0) {
+        ampm.startHour = value;
+    } else if (!ampm.endHasOwnCode && value < ampm.startHour) {
+        // The start's marker would put the end before the start.
+        value = read;
+    }
+    hour.write(two_digits(std::to_wstring(value)));
+}
+
+}  // namespace
+
+DatetimeNumberNodes createDatetimeNumberNodes(NodeFactory& factory, ConversionMap* digitMap) {
+    DatetimeNumberNodes n;
+    n.YYYY = factory.createNodeProtoType(L"YYYY", regexes(L"19[0-9]{2}|20[0-9]{2}"), digitMap);
+    n.YY = factory.createNodeProtoType(L"YY", regexes(L"[0-9]{2}"), digitMap);
+    n.MM = factory.createNodeProtoType(L"MM", words(monthNumbers()), digitMap);
+    n.DD =
+        factory.createNodeProtoType(L"DD", regexes(L"[1-9]", L"0[1-9]|[12][0-9]|3[01]"), digitMap);
+    n.hh = factory.createNodeProtoType(L"hh", regexes(L"2[0-4]|[01][0-9]", L"[0-9]"), digitMap);
+    n.mm = factory.createNodeProtoType(L"mm", regexes(L"60|[0-5][0-9]", L"[0-9]"), digitMap);
+    n.ss = factory.createNodeProtoType(L"ss", regexes(L"60|[0-5][0-9]", L"[0-9]"), digitMap);
+    return n;
+}
+
+DatetimePairs::DatetimePairs() {
+    for (unsigned f = 0; f < FIELD_COUNT; ++f)
+        fields[f][0] = fields[f][1] = unsetFields[f];
+}
+
+bool DatetimePairs::sameDate() const {
+    for (DatetimeField f : {FIELD_YEAR, FIELD_MONTH, FIELD_DAY}) {
+        if (fields[f][0] != fields[f][1]) return false;
+    }
+    return true;
+}
+
+std::string DatetimePairs::compose() const {
+    std::string out;
+    for (unsigned half = 0; half < 2; ++half) {
+        if (half == 1) out += '-';
+        for (unsigned f = 0; f < FIELD_COUNT; ++f) {
+            // Fields are ASCII; anything else would be no digit of any field.
+            for (wchar_t c : fields[f][half])
+                out += static_cast<unsigned>(c) < 128 ? static_cast<char>(c) : '?';
+        }
+    }
+    return out;
+}
+
+const DatetimePart* DatetimeReading::partOf(const NetworkPath::Point& point) const {
+    if (point.node == nullptr) return nullptr;
+    const auto found = parts.find(point.node->name);
+    return found == parts.end() ? nullptr : &found->second;
+}
+
+const std::wstring* DatetimeReading::weekdayOf(std::wstring word) const {
+    for (wchar_t& c : word) {
+        if (c >= L'A' && c <= L'Z') c = c - L'A' + L'a';
+    }
+    const auto found = weekdays.find(word);
+    return found == weekdays.end() ? nullptr : &found->second;
+}
+
+unsigned DatetimeReading::ampmOf(const std::wstring& word) const {
+    const auto found = ampmCodes.find(word);
+    return found == ampmCodes.end() ? AMPM_NONE : found->second;
+}
+
+unsigned leading_number(const std::wstring& text) {
+    unsigned value = 0;
+    for (wchar_t c : text) {
+        if (c < L'0' || c > L'9') break;
+        value = value * 10 + static_cast<unsigned>(c - L'0');
+    }
+    return value;
+}
+
+std::wstring two_digits(const std::wstring& text) {
+    return text.size() == 1 ? L"0" + text : text;
+}
+
+unsigned hour_with_ampm(unsigned hour, unsigned ampm) {
+    if (ampm == AMPM_AM && hour > 11) return hour - 12;
+    if (ampm == AMPM_PM && hour <= 12) return hour + 12;
+    if (ampm == AMPM_DAYTIME && hour <= 11) return hour + 12;
+    return hour;
+}
+
+bool starts_with_any(const std::wstring& text, unsigned pos,
+                     const std::vector<std::wstring>& words) {
+    if (pos > text.size()) return false;
+    for (const std::wstring& word : words) {
+        if (text.compare(pos, word.size(), word) == 0) return true;
+    }
+    return false;
+}
+
+void read_datetime_pairs(std::wstring* year, std::wstring* month, std::wstring* day,
+                         std::wstring* weekday, std::wstring* hour, std::wstring* minute,
+                         std::wstring* second, const std::vector<NetworkPath::Point>& points,
+                         const DatetimeReading& reading) {
+    FieldPair years(year), months(month), days(day), weekdays(weekday), hours(hour),
+        minutes(minute), seconds(second);
+    AmpmState ampm;
+    for (const NetworkPath::Point& p : points) {
+        const DatetimePart* part = reading.partOf(p);
+        if (part == nullptr) continue;
+        switch (*part) {
+            case DatetimePart::Year:
+                years.write(p.text);
+                break;
+            case DatetimePart::ShortYear:
+                years.write(L"**" + p.text);
+                break;
+            case DatetimePart::Month:
+                months.write(two_digits(p.text));
+                break;
+            case DatetimePart::Day:
+                days.write(two_digits(p.text));
+                break;
+            case DatetimePart::Minute:
+                minutes.write(two_digits(p.text));
+                break;
+            case DatetimePart::Second:
+                seconds.write(two_digits(p.text));
+                break;
+            case DatetimePart::FirstMonth:
+                months.write(L"01");
+                break;
+            case DatetimePart::FirstDay:
+                days.write(L"01");
+                break;
+            case DatetimePart::Hour:
+                readHour(hours, p.text, ampm);
+                break;
+            case DatetimePart::Weekday:
+                if (const std::wstring* code = reading.weekdayOf(p.text)) weekdays.write(*code);
+                break;
+            case DatetimePart::Ampm:
+                ampm.code = reading.ampmOf(p.text);
+                if (hours.count() > 0) ampm.endHasOwnCode = true;
+                break;
+        }
+    }
+}
+
+}  // namespace OMNA

@@ -1,0 +1,263 @@
+// Tests of the China date-and-time network: its shape as built, the texts it matches through
+// the network search with the field strings its parsers give, its look-ahead test, its
+// weekday table and the paired reader.
+#include <gtest/gtest.h>
+
+#include "builders/DatetimeNetworkBuilderChina.h"
+#include "builders/DatetimeNetworkFixture.h"
+
+namespace OMNA::testing {
+namespace {
+
+const PathParser single = DatetimeNetworkBuilderChina::PARSE_DATETIME;
+const PathParser range = DatetimeNetworkBuilderChina::PARSE_DATETIME_DUR_DATETIME;
+
+class ChinaNetwork : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        builder = new DatetimeNetworkBuilderChina();
+        network = builder->buildNetwork();
+    }
+    static void TearDownTestSuite() {
+        delete builder;
+        builder = nullptr;
+    }
+
+    static DatetimeNetworkBuilderChina* builder;
+    static NodeNetwork* network;
+};
+
+DatetimeNetworkBuilderChina* ChinaNetwork::builder = nullptr;
+NodeNetwork* ChinaNetwork::network = nullptr;
+
+std::vector<std::string> describe(const std::set<Reading>& readings) {
+    std::vector<std::string> out;
+    for (const Reading& r : readings) {
+        std::string s = r.parser == single ? "single" : r.parser == range ? "range" : "other";
+        for (const std::string& f : r.fields)
+            s += " " + f;
+        out.push_back(s);
+    }
+    return out;
+}
+
+TEST_F(ChinaNetwork, PrototypesAreCreatedInTheListedOrder) {
+    const std::vector<std::wstring> expected = {
+        L"YYYY", L"YY", L"MM", L"DD", L"hh", L"mm", L"ss", L"ampm", L"DAY_OF_WEEK", L"年", L"月",
+        L"日", L"时", L"分", L"秒", L"/", L".", L"-", L":", L"[]",  // [SEP]
+        L"LA_DATE", L"[]", L"[]", L"[]",                            // [DATE], [TIME], [DATE+TIME]
+        L"DUR", L"[]", L"[]", L"[]", L"[]",  // [TIME RANGE], [DATE RANGE], [WEEK RANGE],
+                                             // [WEEK+TIME RANGE]
+        L"[]",                               // the top network
+    };
+    EXPECT_EQ(prototypeNames(*builder->factory), expected);
+    EXPECT_EQ(networksOf(*builder->factory).back(), network);
+}
+
+// Every pushed path is one route to an end node once the networks it embeds are multiplied
+// out: [SEP] 3 paths; [DATE] 2 x 3 x 3 + 3; [TIME] 17; [DATE+TIME] 21 x 17 + 17; [TIME RANGE]
+// 2 x 17 x 17; [DATE RANGE] 1 + 1 + 21 x 21 + 21 + 21 x 3 + 21 + 1 + 374 x 374; [WEEK RANGE]
+// 1; [WEEK+TIME RANGE] 578; the top network 21 + 17 + 374 + 578 + 140425 + 1 + 578.
+// No two paths coincide, and merging common prefixes loses and adds none.
+TEST_F(ChinaNetwork, EveryPushedPathIsOneRoute) {
+    std::vector<unsigned long long> routes;
+    for (NodeNetwork* n : networksOf(*builder->factory))
+        routes.push_back(routesOf(n));
+    EXPECT_EQ(routes,
+              (std::vector<unsigned long long>{3, 21, 17, 374, 578, 140425, 1, 578, 141994}));
+}
+
+TEST_F(ChinaNetwork, EveryEndNodeOfTheTopNetworkCarriesAParser) {
+    std::set<PathParser> parsers;
+    for (Node* n : nodesBelow(network->head)) {
+        if (!n->isEndNode()) continue;
+        EXPECT_NE(n->getParser(), nullptr) << utf8(n->name);
+        parsers.insert(n->getParser());
+    }
+    EXPECT_EQ(parsers, (std::set<PathParser>{single, range}));
+    std::vector<NodeNetwork*> inner = networksOf(*builder->factory);
+    inner.pop_back();
+    for (NodeNetwork* n : inner) {
+        for (Node* node : nodesBelow(n->head))
+            EXPECT_EQ(node->getParser(), nullptr) << utf8(node->name);
+    }
+}
+
+struct Example {
+    Search search;
+    std::vector<std::wstring> words;
+    PathParser parser;
+    const char* fields;
+};
+
+std::ostream& operator<<(std::ostream& out, const Example& e) {
+    return out << nameOf(e.search) << " of " << e.words.size() << " words giving " << e.fields;
+}
+
+class ChinaExamples : public ChinaNetwork, public ::testing::WithParamInterface<Example> {};
+
+// Every path that covers the whole text gives the one expected reading.
+TEST_P(ChinaExamples, WholeTextGivesTheFieldStrings) {
+    const Example& e = GetParam();
+    const std::set<Reading> expected = {{e.parser, {e.fields}}};
+    EXPECT_EQ(describe(wholeTextReadings(network, e.words, e.search)), describe(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, ChinaExamples,
+    ::testing::Values(
+        Example{Search::Words, {L"2024年3月5日"}, single, "20240305*********-*****************"},
+        Example{Search::Words, {L"24年3月5日"}, single, "**240305*********-*****************"},
+        Example{Search::Words, {L"3月5日"}, single, "****0305*********-*****************"},
+        Example{Search::Words, {L"2024/3/5"}, single, "20240305*********-*****************"},
+        Example{Search::Words, {L"24-03-05"}, single, "**240305*********-*****************"},
+        Example{Search::Words, {L"3月5号"}, single, "****0305*********-*****************"},
+        // Look-alikes: O for 0, 目 for 月, 曰 and 臼 for 日.
+        Example{Search::Words, {L"2O24年3目5曰"}, single, "20240305*********-*****************"},
+        Example{Search::Words, {L"3月5臼"}, single, "****0305*********-*****************"},
+        Example{Search::Line,
+                {L"2024年3月5日", L"9:30"},
+                single,
+                "20240305***093000-*****************"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Times, ChinaExamples,
+    ::testing::Values(
+        Example{Search::Words, {L"9:30"}, single, "***********093000-*****************"},
+        Example{Search::Words, {L"9:30:15"}, single, "***********093015-*****************"},
+        Example{Search::Words, {L"下午3点"}, single, "***********150000-*****************"},
+        Example{Search::Words, {L"3点下午"}, single, "***********150000-*****************"},
+        Example{Search::Words, {L"3点20分"}, single, "***********032000-*****************"},
+        Example{Search::Words, {L"中午12点"}, single, "***********240000-*****************"},
+        Example{Search::Words, {L"上午9点"}, single, "***********090000-*****************"},
+        Example{Search::Words, {L"晚上13点"}, single, "***********130000-*****************"},
+        Example{Search::Words, {L"星期一", L"9:00"}, single, "********MON090000-*****************"},
+        Example{Search::Line, {L"星期一", L"9:00"}, single, "********MON090000-*****************"},
+        // '-' for 一 in a weekday word.
+        Example{Search::Words, {L"星期-", L"9:00"}, single, "********MON090000-*****************"},
+        Example{
+            Search::Words, {L"工作日", L"9:00"}, single, "***********090000-*****************"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, ChinaExamples,
+    ::testing::Values(
+        Example{Search::Words, {L"9:00-17:00"}, range, "***********090000-***********170000"},
+        // 一 for '-' between two times.
+        Example{Search::Words, {L"9:00一17:00"}, range, "***********090000-***********170000"},
+        // The end's PM is not carried to the start, where it would make 21:00 - 17:00.
+        Example{Search::Words, {L"9:00-下午5:00"}, range, "***********090000-***********170000"},
+        Example{Search::Words, {L"下午1:00-5:00"}, range, "***********130000-***********170000"},
+        Example{Search::Words, {L"3月5日-7日"}, range, "****0305*********-****0307*********"},
+        Example{Search::Words,
+                {L"2024年3月5日-2024年4月1日"},
+                range,
+                "20240305*********-20240401*********"},
+        Example{Search::Words, {L"3.5-3.7"}, range, "****0305*********-****0307*********"},
+        Example{Search::Words, {L"星期一至星期五"}, range, "********MON******-********FRI******"},
+        Example{
+            Search::Words, {L"周一", L"9:00-18:00"}, range, "********MON090000-********MON180000"},
+        // Both ends name 5 March once the start takes the end's date, so they share MON.
+        Example{
+            Search::Words, {L"周一9:00-3月5日18:00"}, range, "****0305MON090000-****0305MON180000"},
+        // A weekday range with a time range: the start time is the one before the second DUR.
+        Example{Search::Words,
+                {L"周一至周五", L"9:00-18:00"},
+                range,
+                "********MON090000-********FRI180000"},
+        Example{Search::Line,
+                {L"周一至周五", L"9:00-18:00"},
+                range,
+                "********MON090000-********FRI180000"}));
+
+// A single date is not ended right before a digit; a blank in the line lets it end there.
+TEST_F(ChinaNetwork, SingleDateDoesNotRunIntoADigit) {
+    const Reading date = {single, {"****0305*********-*****************"}};
+    EXPECT_EQ(readingsFromStart(network, {L"3月5日8"}, Search::Words),
+              (std::set<std::pair<unsigned, Reading>>{}));
+    EXPECT_EQ(readingsFromStart(network, {L"3月5日", L"8"}, Search::Line),
+              (std::set<std::pair<unsigned, Reading>>{{4, date}}));
+}
+
+TEST(ChinaLookAhead, RejectsOnlyADigitRightAtThePosition) {
+    struct Case {
+        const wchar_t* text;
+        unsigned pos;
+        bool accepts;
+    } cases[] = {
+        {L"日8", 1, false}, {L"日 8", 1, true}, {L"日", 1, true}, {L"日x", 1, true},
+        {L"0", 0, false},   {L"", 0, true},     {L"日", 5, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<NetworkPath::Point> out;
+        DatetimeNetworkBuilderChina::LOOKAHEAD_NEG_DATE(c.text, c.pos, nullptr, out, 1.5f);
+        ASSERT_EQ(out.size(), c.accepts ? 1u : 0u) << utf8(c.text) << " at " << c.pos;
+        if (c.accepts) {
+            EXPECT_EQ(out[0].node, nullptr);
+            EXPECT_EQ(out[0].text, L"");
+            EXPECT_EQ(out[0].pos, c.pos);
+            EXPECT_EQ(out[0].length, 0u);
+            EXPECT_EQ(out[0].cost, 0.0f);
+        }
+    }
+}
+
+TEST(ChinaPattern, WeekdayWordsAndDigits) {
+    const std::map<std::wstring, std::wstring> expected = {
+        {L"星期一", L"MON"}, {L"礼拜一", L"MON"}, {L"周一", L"MON"},   {L"星期二", L"TUE"},
+        {L"礼拜二", L"TUE"}, {L"周二", L"TUE"},   {L"星期三", L"WED"}, {L"礼拜三", L"WED"},
+        {L"周三", L"WED"},   {L"星期四", L"THU"}, {L"礼拜四", L"THU"}, {L"周四", L"THU"},
+        {L"星期五", L"FRI"}, {L"礼拜五", L"FRI"}, {L"周五", L"FRI"},   {L"星期六", L"SAT"},
+        {L"礼拜六", L"SAT"}, {L"周六", L"SAT"},   {L"星期日", L"SUN"}, {L"礼拜日", L"SUN"},
+        {L"周日", L"SUN"},   {L"周天", L"SUN"},   {L"星期天", L"SUN"}, {L"礼拜天", L"SUN"},
+    };
+    EXPECT_EQ(chnPattern.weekdayMap, expected);
+    EXPECT_EQ(chnPattern.digitWords, (std::vector<std::wstring>{L"0", L"1", L"2", L"3", L"4", L"5",
+                                                                L"6", L"7", L"8", L"9"}));
+}
+
+// The paired reader on real matched paths: the first value of a kind is the start, the
+// second the end; a PM word carries to a later hour only when the range keeps its order.
+// The reader completes nothing, so seconds stay unset.
+TEST_F(ChinaNetwork, PairedReaderFillsStartThenEnd) {
+    struct Case {
+        const wchar_t* text;
+        const char* fields;
+    } cases[] = {
+        {L"9:00-17:00", "***********0900**-***********1700**"},
+        {L"下午3:00-5:00", "***********1500**-***********1700**"},
+        {L"下午11:00-2:00", "***********2300**-***********0200**"},
+        {L"上午9:00-下午6:00", "***********0900**-***********1800**"},
+        {L"星期一至星期五", "********MON******-********FRI******"},
+        {L"3月5日-7日", "****0305*********-******07*********"},
+    };
+    for (const Case& c : cases) {
+        std::wstring text;
+        std::set<std::string> got;
+        for (NetworkPath& path : searchPaths(network, {c.text}, Search::Words, &text)) {
+            if (path.start != 0 || path.length != text.size()) continue;
+            got.insert(readPairs(retrieve_datetime_china, path.points));
+        }
+        EXPECT_EQ(got, std::set<std::string>{c.fields}) << utf8(c.text);
+    }
+}
+
+// No listed path has both a date and a weekday on one end, so the rule that only the same
+// date shares a weekday is shown on a hand-made range: 5 March (TUE) to 7 March.
+TEST(ChinaRangeParser, WeekdayStaysWithItsOwnDate) {
+    Node MM(L"MM", 0, nullptr, nullptr, 1.5f);
+    Node DD(L"DD", 1, nullptr, nullptr, 1.5f);
+    Node weekday(L"DAY_OF_WEEK", 2, nullptr, nullptr, 1.5f);
+    Node dur(L"DUR", 3, nullptr, nullptr, 1.5f);
+    std::vector<NetworkPath::Point> points = pointsOf(
+        {{&MM, L"3"}, {&DD, L"5"}, {&weekday, L"周二"}, {&dur, L"-"}, {&MM, L"3"}, {&DD, L"7"}});
+    EXPECT_EQ(range(points), std::vector<std::string>{"****0305TUE******-****0307*********"});
+}
+
+TEST(ChinaPairedReader, DropsAThirdValueOfAKind) {
+    Node hh(L"hh", 0, nullptr, nullptr, 1.5f);
+    std::vector<NetworkPath::Point> points = pointsOf({{&hh, L"9"}, {&hh, L"10"}, {&hh, L"11"}});
+    EXPECT_EQ(readPairs(retrieve_datetime_china, points), "***********09****-***********10****");
+}
+
+}  // namespace
+}  // namespace OMNA::testing

@@ -1,0 +1,194 @@
+// Helpers for the tests of the China and Korea date-and-time networks: the two searches the
+// pattern matchers run (over a run of words joined without separators, or over a line whose
+// words are joined by blanks), the parsed readings of the paths that cover a whole text, and
+// walks over a built network's nodes.
+#ifndef OMNA_TESTS_BUILDERS_DATETIME_NETWORK_FIXTURE_H
+#define OMNA_TESTS_BUILDERS_DATETIME_NETWORK_FIXTURE_H
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "builders/DatetimePairs.h"
+#include "model/ModelFixture.h"
+#include "network/NetworkPath.h"
+#include "network/NetworkTraveler.h"
+#include "network/Node.h"
+#include "network/NodeFactory.h"
+#include "network/NodeNetwork.h"
+#include "network/ProtoType.h"
+
+namespace OMNA::testing {
+
+// A wide text as UTF-8, for failure messages.
+inline std::string utf8(const std::wstring& text) {
+    std::string out;
+    for (wchar_t wc : text) {
+        const unsigned c = static_cast<unsigned>(wc);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+enum class Search { Words, Line };
+
+inline const char* nameOf(Search search) {
+    return search == Search::Words ? "run of words" : "line";
+}
+
+// What one matched path gives: its parser and the parser's strings.
+struct Reading {
+    PathParser parser;
+    std::vector<std::string> fields;
+
+    bool operator<(const Reading& other) const {
+        if (parser != other.parser) return std::less<PathParser>()(parser, other.parser);
+        return fields < other.fields;
+    }
+    bool operator==(const Reading& other) const {
+        return parser == other.parser && fields == other.fields;
+    }
+};
+
+// The matched paths of a search over the words, as the pattern matcher would search them.
+inline std::vector<NetworkPath> searchPaths(NodeNetwork* network,
+                                            const std::vector<std::wstring>& words, Search search,
+                                            std::wstring* text = nullptr) {
+    WordLine line;
+    fillLine(line, words);
+    NetworkTraveler traveler;
+    if (search == Search::Line) {
+        if (text) *text = line.getText();
+        return traveler.searchNetwork(network, line);
+    }
+    if (text) {
+        text->clear();
+        for (const std::wstring& w : words)
+            *text += w;
+    }
+    return traveler.searchNetwork(network, line.getWords());
+}
+
+inline Reading readingOf(NetworkPath& path) {
+    return {path.parser, path.parser ? path.parser(path.points) : std::vector<std::string>{}};
+}
+
+// The distinct readings of the paths that start at the first character and cover the whole
+// searched text.
+inline std::set<Reading> wholeTextReadings(NodeNetwork* network,
+                                           const std::vector<std::wstring>& words, Search search) {
+    std::wstring text;
+    std::vector<NetworkPath> paths = searchPaths(network, words, search, &text);
+    std::set<Reading> readings;
+    for (NetworkPath& path : paths) {
+        if (path.start == 0 && path.length == text.size()) readings.insert(readingOf(path));
+    }
+    return readings;
+}
+
+// The lengths of the paths that start at the first character, with their readings.
+inline std::set<std::pair<unsigned, Reading>> readingsFromStart(
+    NodeNetwork* network, const std::vector<std::wstring>& words, Search search) {
+    std::vector<NetworkPath> paths = searchPaths(network, words, search);
+    std::set<std::pair<unsigned, Reading>> readings;
+    for (NetworkPath& path : paths) {
+        if (path.start == 0) readings.insert({path.length, readingOf(path)});
+    }
+    return readings;
+}
+
+// Every node below the head along Forward links, each once.
+inline std::vector<Node*> nodesBelow(Node* head) {
+    std::vector<Node*> nodes;
+    std::set<Node*> seen;
+    std::vector<Node*> todo{head};
+    while (!todo.empty()) {
+        Node* n = todo.back();
+        todo.pop_back();
+        for (const Link& l : n->children) {
+            if (l.direction == Link::Forward && seen.insert(l.node).second) {
+                nodes.push_back(l.node);
+                todo.push_back(l.node);
+            }
+        }
+    }
+    return nodes;
+}
+
+// The number of routes from n along Forward links that end at an end node, each end node
+// counted once per route that reaches it.
+inline unsigned long long routesFrom(Node* n, std::map<Node*, unsigned long long>& memo) {
+    auto found = memo.find(n);
+    if (found != memo.end()) return found->second;
+    unsigned long long routes = n->isEndNode() ? 1 : 0;
+    for (const Link& l : n->children) {
+        if (l.direction == Link::Forward) routes += routesFrom(l.node, memo);
+    }
+    return memo[n] = routes;
+}
+
+inline unsigned long long routesOf(NodeNetwork* network) {
+    std::map<Node*, unsigned long long> memo;
+    return routesFrom(network->head, memo);
+}
+
+// The names of the factory's prototypes in creation order; a network prototype shows as "[]".
+inline std::vector<std::wstring> prototypeNames(const NodeFactory& factory) {
+    std::vector<std::wstring> names;
+    for (ProtoType* p : factory.protoTypes) {
+        names.push_back(p->getPtr()->type == Node::TYPE_ID ? static_cast<Node*>(p->getPtr())->name
+                                                           : L"[]");
+    }
+    return names;
+}
+
+// The networks of the factory's network prototypes, in creation order.
+inline std::vector<NodeNetwork*> networksOf(const NodeFactory& factory) {
+    std::vector<NodeNetwork*> networks;
+    for (ProtoType* p : factory.protoTypes) {
+        if (p->getPtr()->type == NodeNetwork::TYPE_ID)
+            networks.push_back(static_cast<NodeNetwork*>(p->getPtr()));
+    }
+    return networks;
+}
+
+// A paired reader (each field a start and an end) run over the Points, composed as a field
+// string with the fields it did not write unset.
+typedef void (*PairedReader)(std::wstring*, std::wstring*, std::wstring*, std::wstring*,
+                             std::wstring*, std::wstring*, std::wstring*,
+                             std::vector<NetworkPath::Point>&);
+
+inline std::string readPairs(PairedReader reader, std::vector<NetworkPath::Point>& points) {
+    DatetimePairs f;
+    reader(f.fields[FIELD_YEAR], f.fields[FIELD_MONTH], f.fields[FIELD_DAY],
+           f.fields[FIELD_WEEKDAY], f.fields[FIELD_HOUR], f.fields[FIELD_MINUTE],
+           f.fields[FIELD_SECOND], points);
+    return f.compose();
+}
+
+// Points of the given nodes and texts, as a hand-made path.
+inline std::vector<NetworkPath::Point> pointsOf(
+    std::initializer_list<std::pair<Node*, const wchar_t*>> list) {
+    std::vector<NetworkPath::Point> points;
+    for (const auto& [node, text] : list) {
+        NetworkPath::Point p;
+        p.node = node;
+        p.text = text;
+        points.push_back(p);
+    }
+    return points;
+}
+
+}  // namespace OMNA::testing
+
+#endif  // OMNA_TESTS_BUILDERS_DATETIME_NETWORK_FIXTURE_H
