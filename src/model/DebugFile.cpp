@@ -67,8 +67,12 @@ bool getArray(FILE* file, uint32_t n, std::vector<T>& items) {
     return std::fread(items.data(), sizeof(T), n, file) == n;
 }
 
-bool readable(FILE* file) {
-    return !std::feof(file) && !std::ferror(file);
+// Whether at least one more byte can be read, so that no word is made from nothing.
+bool hasMore(FILE* file) {
+    const int c = std::fgetc(file);
+    if (c == EOF) return false;
+    std::ungetc(c, file);
+    return true;
 }
 
 template <typename B>
@@ -133,7 +137,7 @@ void Word::save(FILE* file) const {
     put(file, paragraphId);
     put(file, blockId);
     put(file, static_cast<uint32_t>(uselessData.size()));
-    std::fwrite(uselessData.data(), 1, uselessData.size(), file);
+    if (!uselessData.empty()) std::fwrite(uselessData.data(), 1, uselessData.size(), file);
     put(file, static_cast<uint32_t>(addrText.size() + 1));
     for (wchar_t c : addrText)
         put(file, static_cast<uint32_t>(c));
@@ -193,19 +197,19 @@ int WordBundle::save(const char* path) const {
     return std::fclose(file);
 }
 
-// Stops at the first short read: no line or word is made after it.
+// Stops at the first short read: no line or word is made after it; a word cut short keeps
+// what was read of it.
 int WordBundle::load(const char* path) {
     clear();
     FILE* file = std::fopen(path, "rb");
     if (file == nullptr) return -1;
     uint32_t lineCount = 0;
     get(file, lineCount);
-    for (uint32_t i = 0; i < lineCount && readable(file); ++i) {
-        uint32_t wordCount = 0;
-        if (!get(file, wordCount)) break;
+    uint32_t wordCount = 0;
+    for (uint32_t i = 0; i < lineCount && get(file, wordCount); ++i) {
         WordLine* line = new WordLine();
         add(line);
-        for (uint32_t j = 0; j < wordCount && readable(file); ++j) {
+        for (uint32_t j = 0; j < wordCount && hasMore(file); ++j) {
             Word* word = new Word();
             word->load(file);
             line->appendWord(word);
