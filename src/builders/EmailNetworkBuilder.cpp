@@ -2,68 +2,49 @@
 // each locale apart, with their domain and keyword tests.
 #include "builders/EmailNetworkBuilder.h"
 
+#include "builders/NetworkTables.h"
 #include "builders/TopLevelDomains.h"
-#include "network/ConversionMap.h"
-#include "network/MatchingDeligate.h"
-#include "network/NodeFactory.h"
-#include "network/NodeNetwork.h"
-#include "network/ProtoType.h"
 
 namespace OMNA {
 namespace {
 
-// What sets the e-mail network of one locale apart. Look-alikes are strings of
-// (look-alike, meant) character pairs; an empty string means no conversion map.
+// What sets the e-mail network of one locale apart; a conversion without characters means
+// no conversion map.
 struct EmailLocale {
-    const wchar_t* atLookalikes;
-    const wchar_t* labelLookalikes;
+    Conversion atLookalikes;
+    Conversion labelLookalikes;
     float useridWeight;
     MatchCallback tld;
 };
 
-constexpr EmailLocale china = {L"", L"(c", 1.5f, EmailNetworkBuilderChina::tld};
-constexpr EmailLocale korea = {L"0@O@Q@", L"(c", 3.5f, EmailNetworkBuilderKorea::tld};
-constexpr EmailLocale usa = {L"0@O@Q@", L"(l", 1.5f, EmailNetworkBuilderUSA::tld};
+constexpr Conversion none = {L"", L'\0'};
+constexpr EmailLocale china = {none, {L"(", L'c'}, 1.5f, EmailNetworkBuilderChina::tld};
+constexpr EmailLocale korea = {{L"0OQ", L'@'}, {L"(", L'c'}, 3.5f, EmailNetworkBuilderKorea::tld};
+constexpr EmailLocale usa = {{L"0OQ", L'@'}, {L"(", L'l'}, 1.5f, EmailNetworkBuilderUSA::tld};
 
-ConversionMap* lookalikeMap(const wchar_t* pairs) {
-    if (pairs[0] == L'\0') return nullptr;
-    ConversionMap* map = new ConversionMap();
-    for (; pairs[0] != L'\0' && pairs[1] != L'\0'; pairs += 2)
-        map->add(pairs[0], pairs[1]);
-    return map;
-}
-
-NodeNetwork* networkOf(ProtoType* prototype) {
-    return static_cast<NodeNetwork*>(prototype->getPtr());
+ConversionMap* mapOf(const Conversion& lookalikes) {
+    return lookalikes.from[0] == L'\0' ? nullptr : conversions({lookalikes});
 }
 
 // userid "@" DOMAIN, where DOMAIN reads one or more labels each followed by "." and ends
 // with a top-level domain; after every "." the top-level domain is tried before the loop.
 NodeNetwork* buildEmailNetwork(NodeFactory& factory, const EmailLocale& locale) {
-    ConversionMap* atMap = lookalikeMap(locale.atLookalikes);
-    ConversionMap* labelMap = lookalikeMap(locale.labelLookalikes);
+    ConversionMap* atMap = mapOf(locale.atLookalikes);
+    ConversionMap* labelMap = mapOf(locale.labelLookalikes);
 
-    ProtoType* dot =
-        factory.createNodeProtoType(L".", new DictMatchingDeligate(L".", nullptr), nullptr);
-    ProtoType* at =
-        factory.createNodeProtoType(L"@", new DictMatchingDeligate(L"@", nullptr), atMap);
-    ProtoType* tld = factory.createNodeProtoType(L"TLD", new MatchingDeligate(locale.tld), nullptr);
-    ProtoType* label = factory.createNodeProtoType(
-        L"lowerLevelDomain", new RegexMatchingDeligate(L"[0-9a-zA-Z-_]+", nullptr), labelMap);
+    ProtoType* dot = wordNode(factory, L".");
+    ProtoType* at = factory.createNodeProtoType(L"@", words({L"@"}), atMap);
+    ProtoType* tld = factory.createNodeProtoType(L"TLD", callback(locale.tld), nullptr);
+    ProtoType* label =
+        factory.createNodeProtoType(L"lowerLevelDomain", regexes(L"[0-9a-zA-Z-_]+"), labelMap);
     ProtoType* userid = factory.createNodeProtoType(
-        L"userid", new RegexMatchingDeligate(L"[a-zA-Z0-9]([._-]?[a-zA-Z0-9])*", nullptr), nullptr,
-        locale.useridWeight);
+        L"userid", regexes(L"[a-zA-Z0-9]([._-]?[a-zA-Z0-9])*"), nullptr, locale.useridWeight);
 
-    ProtoType* domainPrototype = factory.createNetworkProtoType();
-    NodeNetwork* domain = networkOf(domainPrototype);
-    domain->pushPath(nullptr, label, dot, tld, nullptr);
-    domain->pushPath(nullptr, label, dot, domain, nullptr);
-    domain->optimize();
+    ProtoType* domain = factory.createNetworkProtoType();
+    pushPaths(domain, nullptr, {{label, dot, tld}, {label, dot, networkOf(domain)}});
+    networkOf(domain)->optimize();
 
-    NodeNetwork* email = networkOf(factory.createNetworkProtoType());
-    email->pushPath(nullptr, userid, at, domainPrototype, nullptr);
-    email->optimize();
-    return email;
+    return networkOf(network(factory, {{userid, at, domain}}));
 }
 
 bool isAsciiLetterOrDigit(wchar_t c) {
@@ -75,8 +56,7 @@ void emailBehind(const std::wstring& text, unsigned pos, std::vector<NetworkPath
     for (wchar_t& c : rest) {
         if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
     }
-    NetworkPath::Point point;
-    point.pos = pos;
+    NetworkPath::Point point = acceptedAt(pos);
     for (const std::wstring keyword : {L"email", L"e-mail", L"e."}) {
         if (rest.compare(0, keyword.size(), keyword) != 0) continue;
         point.length = static_cast<unsigned>(keyword.size());

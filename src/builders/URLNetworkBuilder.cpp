@@ -2,25 +2,19 @@
 // each locale apart, with their look-around and domain tests.
 #include "builders/URLNetworkBuilder.h"
 
-#include <initializer_list>
-
+#include "builders/NetworkTables.h"
 #include "builders/TopLevelDomains.h"
-#include "network/ConversionMap.h"
-#include "network/MatchingDeligate.h"
-#include "network/NodeFactory.h"
-#include "network/NodeNetwork.h"
-#include "network/ProtoType.h"
 
 namespace OMNA {
 namespace {
 
-// What sets the URL network of one locale apart. Look-alikes are strings of
-// (look-alike, meant) character pairs; an empty string means no conversion map.
+// What sets the URL network of one locale apart; a conversion without characters means no
+// conversion map.
 struct URLLocale {
-    const wchar_t* slashesLookalikes;
-    const wchar_t* dotLookalikes;
-    const wchar_t* tldLookalikes;
-    const wchar_t* labelLookalikes;
+    Conversion slashesLookalikes;
+    Conversion dotLookalikes;
+    Conversion tldLookalikes;
+    Conversion labelLookalikes;
     const wchar_t* xalphanumerics;
     // Of "alphas", "xalphanumerics" and "lowerLevelDomain".
     float wordWeight;
@@ -31,30 +25,31 @@ struct URLLocale {
     MatchCallback tld;
 };
 
-constexpr URLLocale china = {L"",
-                             L"",
-                             L"0o\u3002o",
-                             L"[l",
+constexpr Conversion none = {L"", L'\0'};
+constexpr URLLocale china = {none,
+                             none,
+                             {L"0\u3002", L'o'},
+                             {L"[", L'l'},
                              L"[0-9a-zA-Z-_~]+",
                              1.5f,
                              true,
                              URLNetworkBuilderChina::lookbehind,
                              URLNetworkBuilderChina::lookahead,
                              URLNetworkBuilderChina::tld};
-constexpr URLLocale korea = {L"l/",
-                             L"",
-                             L"",
-                             L"",
+constexpr URLLocale korea = {{L"l", L'/'},
+                             none,
+                             none,
+                             none,
                              L"[0-9a-zA-Z-_~]+",
                              4.5f,
                              true,
                              URLNetworkBuilderKorea::lookbehind,
                              URLNetworkBuilderKorea::lookahead,
                              URLNetworkBuilderKorea::tld};
-constexpr URLLocale usa = {L"l/!/",
-                           L"\u00F7.",
-                           L"",
-                           L"",
+constexpr URLLocale usa = {{L"l!", L'/'},
+                           {L"\u00F7", L'.'},
+                           none,
+                           none,
                            L"[0-9a-zA-Z-_]+",
                            1.5f,
                            false,
@@ -62,117 +57,85 @@ constexpr URLLocale usa = {L"l/!/",
                            URLNetworkBuilderUSA::lookahead,
                            URLNetworkBuilderUSA::tld};
 
-typedef std::initializer_list<std::initializer_list<Object*>> Paths;
-
-ConversionMap* lookalikeMap(const wchar_t* pairs) {
-    if (pairs[0] == L'\0') return nullptr;
-    ConversionMap* map = new ConversionMap();
-    for (; pairs[0] != L'\0' && pairs[1] != L'\0'; pairs += 2)
-        map->add(pairs[0], pairs[1]);
-    return map;
+ConversionMap* mapOf(const Conversion& lookalikes) {
+    return lookalikes.from[0] == L'\0' ? nullptr : conversions({lookalikes});
 }
 
-NodeNetwork* networkOf(ProtoType* prototype) {
-    return static_cast<NodeNetwork*>(prototype->getPtr());
-}
-
-void push(NodeNetwork* network, Paths paths) {
-    for (const auto& path : paths)
-        network->pushPath(nullptr, path);
-}
-
-// Fills a new network with its paths and merges it, before the next network is built.
-void fill(ProtoType* prototype, Paths paths) {
-    push(networkOf(prototype), paths);
+// Fills a network that loops back to itself (its own NodeNetwork as the last element of a
+// path) and merges it.
+void fillLooping(ProtoType* prototype, PathTable paths) {
+    pushPaths(prototype, nullptr, paths);
     networkOf(prototype)->optimize();
 }
 
-// In the paths below a network's own NodeNetwork (loop(X)) as the last element links back
-// to the network's first nodes.
 NodeNetwork* buildURLNetwork(NodeFactory& factory, const URLLocale& locale) {
-    auto words = [&](const wchar_t* name, const std::vector<std::wstring>& list,
-                     const wchar_t* lookalikes = L"") {
-        return factory.createNodeProtoType(name, new DictMatchingDeligate(list),
-                                           lookalikeMap(lookalikes));
+    auto node = [&](const wchar_t* name, MatchingDeligate* test, const Conversion& lookalikes,
+                    float weight = 1.5f) {
+        return factory.createNodeProtoType(name, test, mapOf(lookalikes), weight);
     };
-    auto number = [&](const wchar_t* name, int min, int max) {
-        return factory.createNodeProtoType(name, new NumberMatchingDeligate(min, max), nullptr);
-    };
-    auto callback = [&](const wchar_t* name, MatchCallback test, const wchar_t* lookalikes = L"") {
-        return factory.createNodeProtoType(name, new MatchingDeligate(test),
-                                           lookalikeMap(lookalikes));
-    };
-    auto regex = [&](const wchar_t* name, const wchar_t* pattern, const wchar_t* lookalikes = L"") {
-        return factory.createNodeProtoType(name, new RegexMatchingDeligate(pattern, nullptr),
-                                           lookalikeMap(lookalikes), locale.wordWeight);
-    };
-    auto loop = networkOf;
+    ProtoType* scheme =
+        node(L"scheme", words({L"http", L"https", L"HTTP", L"HTTPS", L"Http", L"Https"}), none);
+    ProtoType* www = node(L"www", words({L"www", L"WWW"}), none);
+    ProtoType* colon = wordNode(factory, L":");
+    ProtoType* slash = wordNode(factory, L"/");
+    ProtoType* slashes = node(L"//", words({L"//"}), locale.slashesLookalikes);
+    ProtoType* hash = wordNode(factory, L"#");
+    ProtoType* dot = node(L".", words({L"."}), locale.dotLookalikes);
+    ProtoType* equals = wordNode(factory, L"=");
+    ProtoType* question = wordNode(factory, L"?");
+    ProtoType* ampersand = wordNode(factory, L"&");
+    ProtoType* byte = node(L"0~255", new NumberMatchingDeligate(0, 255), none);
+    ProtoType* portNumber = node(L"0~65535", new NumberMatchingDeligate(0, 65535), none);
+    ProtoType* tld = node(L"TLD", callback(locale.tld), locale.tldLookalikes);
+    ProtoType* startingFromFront = node(L"starting_from_front", callback(locale.lookbehind), none);
+    ProtoType* endFromBack = node(L"end_from_back", callback(locale.lookahead), none);
+    ProtoType* alphas = node(L"alphas", regexes(L"[a-zA-Z]+"), none, locale.wordWeight);
+    ProtoType* xalphanumerics =
+        node(L"xalphanumerics", regexes(locale.xalphanumerics), none, locale.wordWeight);
+    ProtoType* label = node(L"lowerLevelDomain", regexes(L"[0-9a-zA-Z-_]+"), locale.labelLookalikes,
+                            locale.wordWeight);
 
-    ProtoType* scheme = words(L"scheme", {L"http", L"https", L"HTTP", L"HTTPS", L"Http", L"Https"});
-    ProtoType* www = words(L"www", {L"www", L"WWW"});
-    ProtoType* colon = words(L":", {L":"});
-    ProtoType* slash = words(L"/", {L"/"});
-    ProtoType* slashes = words(L"//", {L"//"}, locale.slashesLookalikes);
-    ProtoType* hash = words(L"#", {L"#"});
-    ProtoType* dot = words(L".", {L"."}, locale.dotLookalikes);
-    ProtoType* equals = words(L"=", {L"="});
-    ProtoType* question = words(L"?", {L"?"});
-    ProtoType* ampersand = words(L"&", {L"&"});
-    ProtoType* byte = number(L"0~255", 0, 255);
-    ProtoType* portNumber = number(L"0~65535", 0, 65535);
-    ProtoType* tld = callback(L"TLD", locale.tld, locale.tldLookalikes);
-    ProtoType* startingFromFront = callback(L"starting_from_front", locale.lookbehind);
-    ProtoType* endFromBack = callback(L"end_from_back", locale.lookahead);
-    ProtoType* alphas = regex(L"alphas", L"[a-zA-Z]+");
-    ProtoType* xalphanumerics = regex(L"xalphanumerics", locale.xalphanumerics);
-    ProtoType* label = regex(L"lowerLevelDomain", L"[0-9a-zA-Z-_]+", locale.labelLookalikes);
-
-    ProtoType* ip = factory.createNetworkProtoType();
-    fill(ip, {{byte, dot, byte, dot, byte, dot, byte}});
+    ProtoType* ip = network(factory, {{byte, dot, byte, dot, byte, dot, byte}});
     ProtoType* domain = factory.createNetworkProtoType();
-    fill(domain, {{label, dot, tld}, {label, dot, loop(domain)}});
-    ProtoType* host = factory.createNetworkProtoType();
-    fill(host, {{ip}, {domain}});
-    ProtoType* port = factory.createNetworkProtoType();
-    fill(port, {{colon, portNumber}});
-    ProtoType* hostport = factory.createNetworkProtoType();
-    fill(hostport, {{host}, {host, port}});
-    ProtoType* file = factory.createNetworkProtoType();
-    fill(file, {{xalphanumerics, dot, alphas}});
+    fillLooping(domain, {{label, dot, tld}, {label, dot, networkOf(domain)}});
+    ProtoType* host = network(factory, {{ip}, {domain}});
+    ProtoType* port = network(factory, {{colon, portNumber}});
+    ProtoType* hostport = network(factory, {{host}, {host, port}});
+    ProtoType* file = network(factory, {{xalphanumerics, dot, alphas}});
     ProtoType* path = factory.createNetworkProtoType();
-    fill(path, {{slash},
-                {slash, xalphanumerics},
-                {slash, xalphanumerics, slash, file},
-                {slash, xalphanumerics, loop(path)},
-                {slash, file}});
+    fillLooping(path, {{slash},
+                       {slash, xalphanumerics},
+                       {slash, xalphanumerics, slash, file},
+                       {slash, xalphanumerics, networkOf(path)},
+                       {slash, file}});
     ProtoType* query = factory.createNetworkProtoType();
-    fill(query, {{xalphanumerics, equals, xalphanumerics},
-                 {xalphanumerics, equals, xalphanumerics, ampersand, loop(query)}});
-    ProtoType* fragment = factory.createNetworkProtoType();
-    fill(fragment, {{xalphanumerics}});
-    ProtoType* hostpath = factory.createNetworkProtoType();
-    fill(hostpath, {{hostport, path}, {hostport}});
-    ProtoType* wwwDomain = factory.createNetworkProtoType();
-    fill(wwwDomain, {{www, dot, domain}, {www, dot, domain, port}});
+    fillLooping(query, {{xalphanumerics, equals, xalphanumerics},
+                        {xalphanumerics, equals, xalphanumerics, ampersand, networkOf(query)}});
+    ProtoType* fragment = network(factory, {{xalphanumerics}});
+    ProtoType* hostpath = network(factory, {{hostport, path}, {hostport}});
+    ProtoType* wwwDomain = network(factory, {{www, dot, domain}, {www, dot, domain, port}});
 
-    NodeNetwork* url = networkOf(factory.createNetworkProtoType());
-    push(url, {{scheme, colon, slashes, hostpath},
+    ProtoType* url = factory.createNetworkProtoType();
+    pushPaths(url, nullptr,
+              {{scheme, colon, slashes, hostpath},
                {scheme, colon, slashes, hostpath, question, query},
                {scheme, colon, slashes, hostpath, question, query, hash, fragment},
                {scheme, colon, slashes, hostpath, hash, fragment}});
     if (locale.schemeWithoutSlashes) {
-        push(url, {{scheme, colon, hostpath},
+        pushPaths(url, nullptr,
+                  {{scheme, colon, hostpath},
                    {scheme, colon, hostpath, question, query},
                    {scheme, colon, hostpath, question, query, hash, fragment},
                    {scheme, colon, hostpath, hash, fragment}});
     }
-    push(url, {{wwwDomain},
+    pushPaths(url, nullptr,
+              {{wwwDomain},
                {startingFromFront, hostpath, endFromBack},
                {hostpath, question, query},
                {hostpath, question, query, hash, fragment},
                {hostpath, hash, fragment}});
-    url->optimize();
-    return url;
+    networkOf(url)->optimize();
+    return networkOf(url);
 }
 
 bool holds(const std::wstring& text, unsigned pos, wchar_t c) {
@@ -181,10 +144,7 @@ bool holds(const std::wstring& text, unsigned pos, wchar_t c) {
 
 // The Point of a look-around test that passes: empty, at pos.
 void passWhen(bool passes, unsigned pos, std::vector<NetworkPath::Point>& out) {
-    if (!passes) return;
-    NetworkPath::Point point;
-    point.pos = pos;
-    out.push_back(point);
+    if (passes) out.push_back(acceptedAt(pos));
 }
 
 void passAtStart(const std::wstring& text, unsigned pos, bool afterBlank,
