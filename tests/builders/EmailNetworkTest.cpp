@@ -23,13 +23,9 @@ using testing::USA;
 
 typedef std::vector<std::string> Paths;
 
-struct EmailNetworks {
-    EmailNetworkBuilderChina china;
-    EmailNetworkBuilderKorea korea;
-    EmailNetworkBuilderUSA usa;
-    NodeNetwork* networks[3] = {china.buildNetwork(), korea.buildNetwork(), usa.buildNetwork()};
-    NodeFactory* factories[3] = {china.factory, korea.factory, usa.factory};
-};
+typedef testing::LocaleNetworks<EmailNetworkBuilderChina, EmailNetworkBuilderKorea,
+                                EmailNetworkBuilderUSA>
+    EmailNetworks;
 
 TEST(EmailNetwork, EveryLocaleBuildsTheSameLoopingGraph) {
     EmailNetworks e;

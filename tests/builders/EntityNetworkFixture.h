@@ -13,11 +13,22 @@
 #include "network/NetworkFixture.h"
 #include "network/NetworkPath.h"
 #include "network/NetworkTraveler.h"
+#include "network/NodeFactory.h"
 
 namespace OMNA::testing {
 
 enum Locale { China, Korea, USA };
 inline const char* const localeNames[] = {"China", "Korea", "USA"};
+
+// The builders of one kind for the three locales, each network built once, by Locale.
+template <typename ChinaBuilder, typename KoreaBuilder, typename USABuilder>
+struct LocaleNetworks {
+    ChinaBuilder china;
+    KoreaBuilder korea;
+    USABuilder usa;
+    NodeNetwork* networks[3] = {china.buildNetwork(), korea.buildNetwork(), usa.buildNetwork()};
+    NodeFactory* factories[3] = {china.factory, korea.factory, usa.factory};
+};
 
 // Every path of the run-of-words search over words holding the texts.
 inline std::vector<NetworkPath> searchWords(NodeNetwork* network,

@@ -24,13 +24,9 @@ using testing::USA;
 
 typedef std::set<std::string> Readings;
 
-struct URLNetworks {
-    URLNetworkBuilderChina china;
-    URLNetworkBuilderKorea korea;
-    URLNetworkBuilderUSA usa;
-    NodeNetwork* networks[3] = {china.buildNetwork(), korea.buildNetwork(), usa.buildNetwork()};
-    NodeFactory* factories[3] = {china.factory, korea.factory, usa.factory};
-};
+typedef testing::LocaleNetworks<URLNetworkBuilderChina, URLNetworkBuilderKorea,
+                                URLNetworkBuilderUSA>
+    URLNetworks;
 
 TEST(URLNetwork, MakesEighteenNodeKindsThenTwelveNetworksEndingWithTheTopOne) {
     URLNetworks u;
