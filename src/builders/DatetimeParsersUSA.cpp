@@ -220,11 +220,17 @@ void retrieveNamedWeekdays(const Points& points, Fields& start, Fields& end) {
     }
 }
 
-// The first date of a walk that filters by weekday: the start date with its computed weekday.
-Fields firstDayOfWeekdayWalk(const Fields& start) {
-    Fields day = start;
-    day.weekday = weekDay(start.year, start.month, start.day);
-    return day;
+// The strings of the dates from start to end whose weekday lies in the weekday range of the
+// two ends, each written by `format`.
+template <typename Format>
+std::vector<std::string> datesOfWeekdays(const Fields& start, const Fields& end, Format format) {
+    Fields first = start;
+    first.weekday = weekDay(start.year, start.month, start.day);
+    std::vector<std::string> strings;
+    walkDates(first, end, [&](const Fields& day) {
+        if (inWeekdaySet(day.weekday, start, end)) strings.push_back(format(day));
+    });
+    return strings;
 }
 
 }  // namespace
@@ -346,11 +352,7 @@ std::vector<std::string> DatetimeNetworkBuilderUSA::PARSE_WEEK_DATE_TIME(Points&
                       start.second, start.ampm, dates.after);
     completeTimes(start, end);
     completeYearAndMonth(start, end);
-    std::vector<std::string> strings;
-    walkDates(firstDayOfWeekdayWalk(start), end, [&](const Fields& day) {
-        if (inWeekdaySet(day.weekday, start, end)) strings.push_back(singleFieldString(day));
-    });
-    return strings;
+    return datesOfWeekdays(start, end, singleFieldString);
 }
 
 std::vector<std::string> DatetimeNetworkBuilderUSA::PARSE_WEEK_DATE_TIME_TIME(Points& points) {
@@ -363,12 +365,8 @@ std::vector<std::string> DatetimeNetworkBuilderUSA::PARSE_WEEK_DATE_TIME_TIME(Po
     completeTimes(start, end);
     completeYearAndMonth(start, end);
     carryAmpm(start, end);
-    std::vector<std::string> strings;
-    walkDates(firstDayOfWeekdayWalk(start), end, [&](const Fields& day) {
-        if (inWeekdaySet(day.weekday, start, end))
-            strings.push_back(fieldString(day, onDate(end, day)));
-    });
-    return strings;
+    return datesOfWeekdays(
+        start, end, [&end](const Fields& day) { return fieldString(day, onDate(end, day)); });
 }
 
 }  // namespace OMNA

@@ -285,20 +285,26 @@ TEST(DatetimeNetworkUSAKeywords, EveryWeekdayWordHasACode) {
     }
 }
 
-// End nodes reached along the Forward links below n.
-void collectEndNodes(Node* n, std::vector<Node*>& out) {
+// The end nodes below n along Forward links, each once (a node below an embedded network
+// with several end nodes has several parents).
+void collectEndNodes(Node* n, std::set<Node*>& out, std::set<Node*>& seen) {
     for (const Link& link : n->children) {
-        if (link.direction == Link::Backward) continue;
-        if (link.node->endNode) out.push_back(link.node);
-        collectEndNodes(link.node, out);
+        if (link.direction == Link::Backward || !seen.insert(link.node).second) continue;
+        if (link.node->endNode) out.insert(link.node);
+        collectEndNodes(link.node, out, seen);
     }
+}
+
+std::set<Node*> endNodesOf(NodeNetwork* network) {
+    std::set<Node*> ends, seen;
+    collectEndNodes(network->head, ends, seen);
+    return ends;
 }
 
 TEST_F(DatetimeNetworkUSABuilt, EveryEndNodeOfTheTopNetworkCarriesAParser) {
     NodeNetwork* top = network;
     EXPECT_EQ(top, builder->factory->protoTypes.back()->getPtr());
-    std::vector<Node*> ends;
-    collectEndNodes(top->head, ends);
+    const std::set<Node*> ends = endNodesOf(top);
     ASSERT_FALSE(ends.empty());
     for (const Node* end : ends) {
         EXPECT_NE(end->parser, nullptr) << narrowed(end->name);
@@ -307,9 +313,8 @@ TEST_F(DatetimeNetworkUSABuilt, EveryEndNodeOfTheTopNetworkCarriesAParser) {
     }
     // The embedded networks keep their end nodes, without parser.
     for (std::size_t id : {12u, 44u, 45u, 46u, 47u, 48u}) {
-        std::vector<Node*> subEnds;
-        collectEndNodes(static_cast<NodeNetwork*>(builder->factory->protoTypes[id]->getPtr())->head,
-                        subEnds);
+        const std::set<Node*> subEnds =
+            endNodesOf(static_cast<NodeNetwork*>(builder->factory->protoTypes[id]->getPtr()));
         EXPECT_FALSE(subEnds.empty()) << "network prototype " << id;
         for (const Node* end : subEnds)
             EXPECT_EQ(end->parser, nullptr) << narrowed(end->name);
