@@ -12,23 +12,22 @@ namespace {
 const PathParser single = DatetimeNetworkBuilderChina::PARSE_DATETIME;
 const PathParser range = DatetimeNetworkBuilderChina::PARSE_DATETIME_DUR_DATETIME;
 
-class ChinaNetwork : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        builder = new DatetimeNetworkBuilderChina();
-        network = builder->buildNetwork();
-    }
-    static void TearDownTestSuite() {
-        delete builder;
-        builder = nullptr;
-    }
-
-    static DatetimeNetworkBuilderChina* builder;
-    static NodeNetwork* network;
+// The builder with its network, built once for all tests of this file.
+struct Built {
+    DatetimeNetworkBuilderChina builder;
+    NodeNetwork* network = builder.buildNetwork();
 };
 
-DatetimeNetworkBuilderChina* ChinaNetwork::builder = nullptr;
-NodeNetwork* ChinaNetwork::network = nullptr;
+const Built& built() {
+    static const Built once;
+    return once;
+}
+
+class ChinaNetwork : public ::testing::Test {
+  protected:
+    NodeNetwork* network = built().network;
+    const NodeFactory& factory = *built().builder.factory;
+};
 
 std::vector<std::string> describe(const std::set<Reading>& readings) {
     std::vector<std::string> out;
@@ -50,8 +49,8 @@ TEST_F(ChinaNetwork, PrototypesAreCreatedInTheListedOrder) {
                                              // [WEEK+TIME RANGE]
         L"[]",                               // the top network
     };
-    EXPECT_EQ(prototypeNames(*builder->factory), expected);
-    EXPECT_EQ(networksOf(*builder->factory).back(), network);
+    EXPECT_EQ(prototypeNames(factory), expected);
+    EXPECT_EQ(networksOf(factory).back(), network);
 }
 
 // Every pushed path is one route to an end node once the networks it embeds are multiplied
@@ -61,7 +60,7 @@ TEST_F(ChinaNetwork, PrototypesAreCreatedInTheListedOrder) {
 // No two paths coincide, and merging common prefixes loses and adds none.
 TEST_F(ChinaNetwork, EveryPushedPathIsOneRoute) {
     std::vector<unsigned long long> routes;
-    for (NodeNetwork* n : networksOf(*builder->factory))
+    for (NodeNetwork* n : networksOf(factory))
         routes.push_back(routesOf(n));
     EXPECT_EQ(routes,
               (std::vector<unsigned long long>{3, 21, 17, 374, 578, 140425, 1, 578, 141994}));
@@ -75,7 +74,7 @@ TEST_F(ChinaNetwork, EveryEndNodeOfTheTopNetworkCarriesAParser) {
         parsers.insert(n->getParser());
     }
     EXPECT_EQ(parsers, (std::set<PathParser>{single, range}));
-    std::vector<NodeNetwork*> inner = networksOf(*builder->factory);
+    std::vector<NodeNetwork*> inner = networksOf(factory);
     inner.pop_back();
     for (NodeNetwork* n : inner) {
         for (Node* node : nodesBelow(n->head))
@@ -103,71 +102,65 @@ TEST_P(ChinaExamples, WholeTextGivesTheFieldStrings) {
     EXPECT_EQ(describe(wholeTextReadings(network, e.words, e.search)), describe(expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dates, ChinaExamples,
-    ::testing::Values(
-        Example{Search::Words, {L"2024年3月5日"}, single, "20240305*********-*****************"},
-        Example{Search::Words, {L"24年3月5日"}, single, "**240305*********-*****************"},
-        Example{Search::Words, {L"3月5日"}, single, "****0305*********-*****************"},
-        Example{Search::Words, {L"2024/3/5"}, single, "20240305*********-*****************"},
-        Example{Search::Words, {L"24-03-05"}, single, "**240305*********-*****************"},
-        Example{Search::Words, {L"3月5号"}, single, "****0305*********-*****************"},
-        // Look-alikes: O for 0, 目 for 月, 曰 and 臼 for 日.
-        Example{Search::Words, {L"2O24年3目5曰"}, single, "20240305*********-*****************"},
-        Example{Search::Words, {L"3月5臼"}, single, "****0305*********-*****************"},
-        Example{Search::Line,
-                {L"2024年3月5日", L"9:30"},
-                single,
-                "20240305***093000-*****************"}));
+constexpr Search WORDS = Search::Words;
+constexpr Search LINE = Search::Line;
 
-INSTANTIATE_TEST_SUITE_P(
-    Times, ChinaExamples,
-    ::testing::Values(
-        Example{Search::Words, {L"9:30"}, single, "***********093000-*****************"},
-        Example{Search::Words, {L"9:30:15"}, single, "***********093015-*****************"},
-        Example{Search::Words, {L"下午3点"}, single, "***********150000-*****************"},
-        Example{Search::Words, {L"3点下午"}, single, "***********150000-*****************"},
-        Example{Search::Words, {L"3点20分"}, single, "***********032000-*****************"},
-        Example{Search::Words, {L"中午12点"}, single, "***********240000-*****************"},
-        Example{Search::Words, {L"上午9点"}, single, "***********090000-*****************"},
-        Example{Search::Words, {L"晚上13点"}, single, "***********130000-*****************"},
-        Example{Search::Words, {L"星期一", L"9:00"}, single, "********MON090000-*****************"},
-        Example{Search::Line, {L"星期一", L"9:00"}, single, "********MON090000-*****************"},
-        // '-' for 一 in a weekday word.
-        Example{Search::Words, {L"星期-", L"9:00"}, single, "********MON090000-*****************"},
-        Example{
-            Search::Words, {L"工作日", L"9:00"}, single, "***********090000-*****************"}));
+// clang-format off
+// [DATE] · LA_DATE, and [DATE+TIME] · LA_DATE with a date.
+const Example dates[] = {
+    {WORDS, {L"2024年3月5日"},          single, "20240305*********-*****************"},
+    {WORDS, {L"24年3月5日"},            single, "**240305*********-*****************"},
+    {WORDS, {L"3月5日"},                single, "****0305*********-*****************"},
+    {WORDS, {L"2024/3/5"},              single, "20240305*********-*****************"},
+    {WORDS, {L"24-03-05"},              single, "**240305*********-*****************"},
+    {WORDS, {L"3月5号"},                single, "****0305*********-*****************"},
+    // Look-alikes: O for 0, 目 for 月, 曰 and 臼 for 日.
+    {WORDS, {L"2O24年3目5曰"},          single, "20240305*********-*****************"},
+    {WORDS, {L"3月5臼"},                single, "****0305*********-*****************"},
+    {LINE,  {L"2024年3月5日", L"9:30"}, single, "20240305***093000-*****************"},
+};
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, ChinaExamples,
-    ::testing::Values(
-        Example{Search::Words, {L"9:00-17:00"}, range, "***********090000-***********170000"},
-        // 一 for '-' between two times.
-        Example{Search::Words, {L"9:00一17:00"}, range, "***********090000-***********170000"},
-        // The end's PM is not carried to the start, where it would make 21:00 - 17:00.
-        Example{Search::Words, {L"9:00-下午5:00"}, range, "***********090000-***********170000"},
-        Example{Search::Words, {L"下午1:00-5:00"}, range, "***********130000-***********170000"},
-        Example{Search::Words, {L"3月5日-7日"}, range, "****0305*********-****0307*********"},
-        Example{Search::Words,
-                {L"2024年3月5日-2024年4月1日"},
-                range,
-                "20240305*********-20240401*********"},
-        Example{Search::Words, {L"3.5-3.7"}, range, "****0305*********-****0307*********"},
-        Example{Search::Words, {L"星期一至星期五"}, range, "********MON******-********FRI******"},
-        Example{
-            Search::Words, {L"周一", L"9:00-18:00"}, range, "********MON090000-********MON180000"},
-        // Both ends name 5 March once the start takes the end's date, so they share MON.
-        Example{
-            Search::Words, {L"周一9:00-3月5日18:00"}, range, "****0305MON090000-****0305MON180000"},
-        // A weekday range with a time range: the start time is the one before the second DUR.
-        Example{Search::Words,
-                {L"周一至周五", L"9:00-18:00"},
-                range,
-                "********MON090000-********FRI180000"},
-        Example{Search::Line,
-                {L"周一至周五", L"9:00-18:00"},
-                range,
-                "********MON090000-********FRI180000"}));
+// [TIME] · LA_DATE, and [DATE+TIME] · LA_DATE with a weekday.
+const Example times[] = {
+    {WORDS, {L"9:30"},             single, "***********093000-*****************"},
+    {WORDS, {L"9:30:15"},          single, "***********093015-*****************"},
+    {WORDS, {L"下午3点"},          single, "***********150000-*****************"},
+    {WORDS, {L"3点下午"},          single, "***********150000-*****************"},
+    {WORDS, {L"3点20分"},          single, "***********032000-*****************"},
+    {WORDS, {L"中午12点"},         single, "***********240000-*****************"},
+    {WORDS, {L"上午9点"},          single, "***********090000-*****************"},
+    {WORDS, {L"晚上13点"},         single, "***********130000-*****************"},
+    {WORDS, {L"星期一", L"9:00"},  single, "********MON090000-*****************"},
+    {LINE,  {L"星期一", L"9:00"},  single, "********MON090000-*****************"},
+    // '-' for 一 in a weekday word.
+    {WORDS, {L"星期-", L"9:00"},   single, "********MON090000-*****************"},
+    {WORDS, {L"工作日", L"9:00"},  single, "***********090000-*****************"},
+};
+
+// [TIME RANGE], [DATE RANGE], [WEEK RANGE] and [WEEK+TIME RANGE].
+const Example ranges[] = {
+    {WORDS, {L"9:00-17:00"},                range, "***********090000-***********170000"},
+    // 一 for '-' between two times.
+    {WORDS, {L"9:00一17:00"},               range, "***********090000-***********170000"},
+    // The end's PM is not carried to the start, where it would make 21:00 - 17:00.
+    {WORDS, {L"9:00-下午5:00"},             range, "***********090000-***********170000"},
+    {WORDS, {L"下午1:00-5:00"},             range, "***********130000-***********170000"},
+    {WORDS, {L"3月5日-7日"},                range, "****0305*********-****0307*********"},
+    {WORDS, {L"2024年3月5日-2024年4月1日"}, range, "20240305*********-20240401*********"},
+    {WORDS, {L"3.5-3.7"},                   range, "****0305*********-****0307*********"},
+    {WORDS, {L"星期一至星期五"},            range, "********MON******-********FRI******"},
+    {WORDS, {L"周一", L"9:00-18:00"},       range, "********MON090000-********MON180000"},
+    // Both ends name 5 March once the start takes the end's date, so they share MON.
+    {WORDS, {L"周一9:00-3月5日18:00"},      range, "****0305MON090000-****0305MON180000"},
+    // A weekday range with a time range: the start time is the one before the second DUR.
+    {WORDS, {L"周一至周五", L"9:00-18:00"}, range, "********MON090000-********FRI180000"},
+    {LINE,  {L"周一至周五", L"9:00-18:00"}, range, "********MON090000-********FRI180000"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Dates, ChinaExamples, ::testing::ValuesIn(dates));
+INSTANTIATE_TEST_SUITE_P(Times, ChinaExamples, ::testing::ValuesIn(times));
+INSTANTIATE_TEST_SUITE_P(Ranges, ChinaExamples, ::testing::ValuesIn(ranges));
 
 // A single date is not ended right before a digit; a blank in the line lets it end there.
 TEST_F(ChinaNetwork, SingleDateDoesNotRunIntoADigit) {
