@@ -53,36 +53,20 @@ namespace {
 using Points = std::vector<NetworkPath::Point>;
 
 const DatetimeReading chinaReading = {
-    {
-        {L"YYYY", DatetimePart::Year},
-        {L"YY", DatetimePart::ShortYear},
-        {L"MM", DatetimePart::Month},
-        {L"DD", DatetimePart::Day},
-        {L"hh", DatetimePart::Hour},
-        {L"mm", DatetimePart::Minute},
-        {L"ss", DatetimePart::Second},
-        {L"DAY_OF_WEEK", DatetimePart::Weekday},
-        {L"ampm", DatetimePart::Ampm},
-    },
+    datetime_parts({{L"DAY_OF_WEEK", DatetimePart::Weekday}}),
     chnPattern.weekdayMap,
-    {
+    ampm_codes({
         // 早 上午 早晨 凌晨
-        {L"AM", AMPM_AM},
-        {L"Am", AMPM_AM},
-        {L"am", AMPM_AM},
         {L"\u65E9", AMPM_AM},
         {L"\u4E0A\u5348", AMPM_AM},
         {L"\u65E9\u6668", AMPM_AM},
         {L"\u51CC\u6668", AMPM_AM},
         // 晚 晚上 中午 下午
-        {L"PM", AMPM_PM},
-        {L"Pm", AMPM_PM},
-        {L"pm", AMPM_PM},
         {L"\u665A", AMPM_PM},
         {L"\u665A\u4E0A", AMPM_PM},
         {L"\u4E2D\u5348", AMPM_PM},
         {L"\u4E0B\u5348", AMPM_PM},
-    },
+    }),
 };
 
 bool isTimePart(const NetworkPath::Point& point) {

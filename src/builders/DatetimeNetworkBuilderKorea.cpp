@@ -47,40 +47,26 @@ namespace {
 using Points = std::vector<NetworkPath::Point>;
 
 const DatetimeReading koreaReading = {
-    {
-        {L"YYYY", DatetimePart::Year},
-        {L"YY", DatetimePart::ShortYear},
-        {L"MM", DatetimePart::Month},
-        {L"DD", DatetimePart::Day},
-        {L"hh", DatetimePart::Hour},
-        {L"mm", DatetimePart::Minute},
-        {L"ss", DatetimePart::Second},
+    datetime_parts({
         {L"DDDAY", DatetimePart::Weekday},
         // DDDAY요일
         {L"DDDAY\uC694\uC77C", DatetimePart::Weekday},
-        {L"ampm", DatetimePart::Ampm},
         {L"YiMi_MM", DatetimePart::FirstMonth},
         {L"YiMi_DD", DatetimePart::FirstDay},
-    },
+    }),
     korPattern.weekdayMap,
-    {
+    ampm_codes({
         // 새벽 아침 오전
-        {L"AM", AMPM_AM},
-        {L"Am", AMPM_AM},
-        {L"am", AMPM_AM},
         {L"\uC0C8\uBCBD", AMPM_AM},
         {L"\uC544\uCE68", AMPM_AM},
         {L"\uC624\uC804", AMPM_AM},
         // 오후 저녁 밤
-        {L"PM", AMPM_PM},
-        {L"Pm", AMPM_PM},
-        {L"pm", AMPM_PM},
         {L"\uC624\uD6C4", AMPM_PM},
         {L"\uC800\uB141", AMPM_PM},
         {L"\uBC24", AMPM_PM},
         // 낮
         {L"\uB0AE", AMPM_DAYTIME},
-    },
+    }),
 };
 
 // 간

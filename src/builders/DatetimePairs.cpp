@@ -117,6 +117,28 @@ unsigned DatetimeReading::ampmOf(const std::wstring& word) const {
     return found == ampmCodes.end() ? AMPM_NONE : found->second;
 }
 
+std::map<std::wstring, DatetimePart> datetime_parts(
+    std::initializer_list<std::pair<const std::wstring, DatetimePart>> own) {
+    std::map<std::wstring, DatetimePart> parts = {
+        {L"YYYY", DatetimePart::Year}, {L"YY", DatetimePart::ShortYear},
+        {L"MM", DatetimePart::Month},  {L"DD", DatetimePart::Day},
+        {L"hh", DatetimePart::Hour},   {L"mm", DatetimePart::Minute},
+        {L"ss", DatetimePart::Second}, {L"ampm", DatetimePart::Ampm},
+    };
+    parts.insert(own);
+    return parts;
+}
+
+std::map<std::wstring, unsigned> ampm_codes(
+    std::initializer_list<std::pair<const std::wstring, unsigned>> own) {
+    std::map<std::wstring, unsigned> codes = {
+        {L"AM", AMPM_AM}, {L"Am", AMPM_AM}, {L"am", AMPM_AM},
+        {L"PM", AMPM_PM}, {L"Pm", AMPM_PM}, {L"pm", AMPM_PM},
+    };
+    codes.insert(own);
+    return codes;
+}
+
 unsigned leading_number(const std::wstring& text) {
     unsigned value = 0;
     for (wchar_t c : text) {

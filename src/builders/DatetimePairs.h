@@ -4,8 +4,10 @@
 #ifndef OMNA_BUILDERS_DATETIME_PAIRS_H
 #define OMNA_BUILDERS_DATETIME_PAIRS_H
 
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "network/NetworkPath.h"
@@ -88,6 +90,14 @@ struct DatetimeReading {
     // The ampm code of a word; 0 for a word without one.
     unsigned ampmOf(const std::wstring& word) const;
 };
+
+// The parts of the number nodes and of "ampm", with a locale's own nodes added.
+std::map<std::wstring, DatetimePart> datetime_parts(
+    std::initializer_list<std::pair<const std::wstring, DatetimePart>> own);
+
+// The codes of the English AM/PM words, with a locale's own words added.
+std::map<std::wstring, unsigned> ampm_codes(
+    std::initializer_list<std::pair<const std::wstring, unsigned>> own);
 
 // The leading decimal digits of a text as a number; 0 when it starts with none.
 unsigned leading_number(const std::wstring& text);

@@ -29,26 +29,19 @@ class ChinaNetwork : public ::testing::Test {
     const NodeFactory& factory = *built().builder.factory;
 };
 
-std::vector<std::string> describe(const std::set<Reading>& readings) {
-    std::vector<std::string> out;
-    for (const Reading& r : readings) {
-        std::string s = r.parser == single ? "single" : r.parser == range ? "range" : "other";
-        for (const std::string& f : r.fields)
-            s += " " + f;
-        out.push_back(s);
-    }
-    return out;
-}
-
 TEST_F(ChinaNetwork, PrototypesAreCreatedInTheListedOrder) {
+    // clang-format off
     const std::vector<std::wstring> expected = {
-        L"YYYY", L"YY", L"MM", L"DD", L"hh", L"mm", L"ss", L"ampm", L"DAY_OF_WEEK", L"年", L"月",
-        L"日", L"时", L"分", L"秒", L"/", L".", L"-", L":", L"[]",  // [SEP]
-        L"LA_DATE", L"[]", L"[]", L"[]",                            // [DATE], [TIME], [DATE+TIME]
-        L"DUR", L"[]", L"[]", L"[]", L"[]",  // [TIME RANGE], [DATE RANGE], [WEEK RANGE],
-                                             // [WEEK+TIME RANGE]
-        L"[]",                               // the top network
+        L"YYYY", L"YY", L"MM", L"DD", L"hh", L"mm", L"ss", L"ampm", L"DAY_OF_WEEK",
+        L"年", L"月", L"日", L"时", L"分", L"秒", L"/", L".", L"-", L":",
+        L"[]",                        // [SEP]
+        L"LA_DATE",
+        L"[]", L"[]", L"[]",          // [DATE], [TIME], [DATE+TIME]
+        L"DUR",
+        L"[]", L"[]", L"[]", L"[]",   // [TIME RANGE], [DATE RANGE], [WEEK RANGE], [WEEK+TIME RANGE]
+        L"[]",                        // the top network
     };
+    // clang-format on
     EXPECT_EQ(prototypeNames(factory), expected);
     EXPECT_EQ(networksOf(factory).back(), network);
 }
@@ -67,39 +60,14 @@ TEST_F(ChinaNetwork, EveryPushedPathIsOneRoute) {
 }
 
 TEST_F(ChinaNetwork, EveryEndNodeOfTheTopNetworkCarriesAParser) {
-    std::set<PathParser> parsers;
-    for (Node* n : nodesBelow(network->head)) {
-        if (!n->isEndNode()) continue;
-        EXPECT_NE(n->getParser(), nullptr) << utf8(n->name);
-        parsers.insert(n->getParser());
-    }
-    EXPECT_EQ(parsers, (std::set<PathParser>{single, range}));
-    std::vector<NodeNetwork*> inner = networksOf(factory);
-    inner.pop_back();
-    for (NodeNetwork* n : inner) {
-        for (Node* node : nodesBelow(n->head))
-            EXPECT_EQ(node->getParser(), nullptr) << utf8(node->name);
-    }
-}
-
-struct Example {
-    Search search;
-    std::vector<std::wstring> words;
-    PathParser parser;
-    const char* fields;
-};
-
-std::ostream& operator<<(std::ostream& out, const Example& e) {
-    return out << nameOf(e.search) << " of " << e.words.size() << " words giving " << e.fields;
+    expectParsersOnTopEndNodes(factory, single, range);
 }
 
 class ChinaExamples : public ChinaNetwork, public ::testing::WithParamInterface<Example> {};
 
 // Every path that covers the whole text gives the one expected reading.
 TEST_P(ChinaExamples, WholeTextGivesTheFieldStrings) {
-    const Example& e = GetParam();
-    const std::set<Reading> expected = {{e.parser, {e.fields}}};
-    EXPECT_EQ(describe(wholeTextReadings(network, e.words, e.search)), describe(expected));
+    expectReadings(network, GetParam(), single, range);
 }
 
 constexpr Search WORDS = Search::Words;
@@ -181,16 +149,9 @@ TEST(ChinaLookAhead, RejectsOnlyADigitRightAtThePosition) {
         {L"0", 0, false},   {L"", 0, true},     {L"日", 5, true},
     };
     for (const Case& c : cases) {
-        std::vector<NetworkPath::Point> out;
-        DatetimeNetworkBuilderChina::LOOKAHEAD_NEG_DATE(c.text, c.pos, nullptr, out, 1.5f);
-        ASSERT_EQ(out.size(), c.accepts ? 1u : 0u) << utf8(c.text) << " at " << c.pos;
-        if (c.accepts) {
-            EXPECT_EQ(out[0].node, nullptr);
-            EXPECT_EQ(out[0].text, L"");
-            EXPECT_EQ(out[0].pos, c.pos);
-            EXPECT_EQ(out[0].length, 0u);
-            EXPECT_EQ(out[0].cost, 0.0f);
-        }
+        SCOPED_TRACE(utf8(c.text) + " at " + std::to_string(c.pos));
+        EXPECT_EQ(callbackLength(DatetimeNetworkBuilderChina::LOOKAHEAD_NEG_DATE, c.text, c.pos),
+                  c.accepts ? 0 : -1);
     }
 }
 

@@ -5,13 +5,17 @@
 #ifndef OMNA_TESTS_BUILDERS_DATETIME_NETWORK_FIXTURE_H
 #define OMNA_TESTS_BUILDERS_DATETIME_NETWORK_FIXTURE_H
 
+#include <gtest/gtest.h>
+
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "builders/DatetimePairs.h"
 #include "model/ModelFixture.h"
+#include "network/MatchingDeligate.h"
 #include "network/NetworkPath.h"
 #include "network/NetworkTraveler.h"
 #include "network/Node.h"
@@ -160,6 +164,72 @@ inline std::vector<NodeNetwork*> networksOf(const NodeFactory& factory) {
             networks.push_back(static_cast<NodeNetwork*>(p->getPtr()));
     }
     return networks;
+}
+
+// One worked example: the search, the words, and the reading every path over the whole text
+// gives.
+struct Example {
+    Search search;
+    std::vector<std::wstring> words;
+    PathParser parser;
+    const char* fields;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Example& e) {
+    return out << nameOf(e.search) << " of " << e.words.size() << " words giving " << e.fields;
+}
+
+// Readings as text, naming the two parsers of a date-and-time network.
+inline std::vector<std::string> describe(const std::set<Reading>& readings, PathParser single,
+                                         PathParser range) {
+    std::vector<std::string> out;
+    for (const Reading& r : readings) {
+        std::string s = r.parser == single ? "single" : r.parser == range ? "range" : "other";
+        for (const std::string& f : r.fields)
+            s += " " + f;
+        out.push_back(s);
+    }
+    return out;
+}
+
+inline void expectReadings(NodeNetwork* network, const Example& e, PathParser single,
+                           PathParser range) {
+    const std::set<Reading> expected = {{e.parser, {e.fields}}};
+    EXPECT_EQ(describe(wholeTextReadings(network, e.words, e.search), single, range),
+              describe(expected, single, range));
+}
+
+// Every end node of the top network (the factory's last network) carries one of the two
+// parsers, both are used, and no node of an inner network carries one.
+inline void expectParsersOnTopEndNodes(const NodeFactory& factory, PathParser single,
+                                       PathParser range) {
+    std::vector<NodeNetwork*> networks = networksOf(factory);
+    std::set<PathParser> parsers;
+    for (Node* n : nodesBelow(networks.back()->head)) {
+        if (!n->isEndNode()) continue;
+        EXPECT_NE(n->getParser(), nullptr) << utf8(n->name);
+        parsers.insert(n->getParser());
+    }
+    EXPECT_EQ(parsers, (std::set<PathParser>{single, range}));
+    networks.pop_back();
+    for (NodeNetwork* inner : networks) {
+        for (Node* n : nodesBelow(inner->head))
+            EXPECT_EQ(n->getParser(), nullptr) << utf8(n->name);
+    }
+}
+
+// What a callback test does at a position: -1 when it rejects, else the length of the one
+// Point it appends, which must be empty, at the position and free.
+inline int callbackLength(MatchCallback test, const std::wstring& text, unsigned pos) {
+    std::vector<NetworkPath::Point> out;
+    test(text, pos, nullptr, out, 1.5f);
+    if (out.empty()) return -1;
+    EXPECT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].node, nullptr);
+    EXPECT_EQ(out[0].text, L"");
+    EXPECT_EQ(out[0].pos, pos);
+    EXPECT_EQ(out[0].cost, 0.0f);
+    return static_cast<int>(out[0].length);
 }
 
 // A paired reader (each field a start and an end) run over the Points, composed as a field

@@ -5,7 +5,6 @@
 
 #include "builders/DatetimeNetworkBuilderKorea.h"
 #include "builders/DatetimeNetworkFixture.h"
-#include "network/MatchingDeligate.h"
 
 namespace OMNA::testing {
 namespace {
@@ -32,29 +31,20 @@ class KoreaNetwork : public ::testing::Test {
     const NodeFactory& factory = *built().builder.factory;
 };
 
-std::vector<std::string> describe(const std::set<Reading>& readings) {
-    std::vector<std::string> out;
-    for (const Reading& r : readings) {
-        std::string s = r.parser == single ? "single" : r.parser == range ? "range" : "other";
-        for (const std::string& f : r.fields)
-            s += " " + f;
-        out.push_back(s);
-    }
-    return out;
-}
-
 TEST_F(KoreaNetwork, PrototypesAreCreatedInTheListedOrder) {
+    // clang-format off
     const std::vector<std::wstring> expected = {
-        L"YYYY", L"YY", L"MM", L"DD", L"hh", L"mm", L"ss", L"ampm", L"DDDAY", L"DDDAY요일", L"평일",
-        L"/", L".", L"-", L":", L"space",
-        L"[]",  // [SEP]
+        L"YYYY", L"YY", L"MM", L"DD", L"hh", L"mm", L"ss", L"ampm", L"DDDAY", L"DDDAY요일",
+        L"평일", L"/", L".", L"-", L":", L"space",
+        L"[]",                        // [SEP]
         L"년", L"월", L"일", L"시", L"분", L"초", L"DUR", L"부터", L"까지", L"LA_DATE",
-        L"[]",                                               // [DATE]
-        L"YiMi_MM", L"YiMi_DD", L"[]", L"[]", L"[]", L"[]",  // [WEEK], [DATE+WEEK], [TIME],
-                                                             // [DATE/WEEK+TIME]
-        L"[]", L"[]",                                        // [TIME RANGE], [DATE RANGE]
-        L"[]",                                               // the top network
+        L"[]",                        // [DATE]
+        L"YiMi_MM", L"YiMi_DD",
+        L"[]", L"[]", L"[]", L"[]",   // [WEEK], [DATE+WEEK], [TIME], [DATE/WEEK+TIME]
+        L"[]", L"[]",                 // [TIME RANGE], [DATE RANGE]
+        L"[]",                        // the top network
     };
+    // clang-format on
     EXPECT_EQ(prototypeNames(factory), expected);
     EXPECT_EQ(networksOf(factory).back(), network);
 }
@@ -73,39 +63,14 @@ TEST_F(KoreaNetwork, RoutesOfTheInnerNetworks) {
 }
 
 TEST_F(KoreaNetwork, EveryEndNodeOfTheTopNetworkCarriesAParser) {
-    std::set<PathParser> parsers;
-    for (Node* n : nodesBelow(network->head)) {
-        if (!n->isEndNode()) continue;
-        EXPECT_NE(n->getParser(), nullptr) << utf8(n->name);
-        parsers.insert(n->getParser());
-    }
-    EXPECT_EQ(parsers, (std::set<PathParser>{single, range}));
-    std::vector<NodeNetwork*> inner = networksOf(factory);
-    inner.pop_back();
-    for (NodeNetwork* n : inner) {
-        for (Node* node : nodesBelow(n->head))
-            EXPECT_EQ(node->getParser(), nullptr) << utf8(node->name);
-    }
-}
-
-struct Example {
-    Search search;
-    std::vector<std::wstring> words;
-    PathParser parser;
-    const char* fields;
-};
-
-std::ostream& operator<<(std::ostream& out, const Example& e) {
-    return out << nameOf(e.search) << " of " << e.words.size() << " words giving " << e.fields;
+    expectParsersOnTopEndNodes(factory, single, range);
 }
 
 class KoreaExamples : public KoreaNetwork, public ::testing::WithParamInterface<Example> {};
 
 // Every path that covers the whole text gives the one expected reading.
 TEST_P(KoreaExamples, WholeTextGivesTheFieldStrings) {
-    const Example& e = GetParam();
-    const std::set<Reading> expected = {{e.parser, {e.fields}}};
-    EXPECT_EQ(describe(wholeTextReadings(network, e.words, e.search)), describe(expected));
+    expectReadings(network, GetParam(), single, range);
 }
 
 constexpr Search WORDS = Search::Words;
@@ -237,16 +202,8 @@ TEST(KoreaCallbacks, AcceptOrRejectAtThePosition) {
         {Builder::LOOKAHEAD_DATERANGE, "LOOKAHEAD_DATERANGE", L"3", 1, 0},
     };
     for (const Case& c : cases) {
-        std::vector<NetworkPath::Point> out;
-        c.test(c.text, c.pos, nullptr, out, 1.5f);
         SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.pos) + " of " + utf8(c.text));
-        ASSERT_EQ(out.size(), c.length < 0 ? 0u : 1u);
-        if (c.length < 0) continue;
-        EXPECT_EQ(out[0].node, nullptr);
-        EXPECT_EQ(out[0].text, L"");
-        EXPECT_EQ(out[0].pos, c.pos);
-        EXPECT_EQ(out[0].length, static_cast<unsigned>(c.length));
-        EXPECT_EQ(out[0].cost, 0.0f);
+        EXPECT_EQ(callbackLength(c.test, c.text, c.pos), c.length);
     }
 }
 
