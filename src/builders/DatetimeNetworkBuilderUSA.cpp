@@ -2,10 +2,6 @@
 // dates, times and their ranges as path tables.
 #include "builders/DatetimeNetworkBuilderUSA.h"
 
-#include <array>
-#include <cassert>
-#include <utility>
-
 #include "builders/NetworkTables.h"
 #include "network/Node.h"
 
@@ -279,22 +275,9 @@ std::vector<Path> topPaths(const Builder::ProtoTypes& p) {
 }
 
 // Room for the longest path of the grammar, its frame nodes included, and a null pointer.
-constexpr std::size_t pathCapacity = 16;
-
-template <std::size_t... I>
-void pushPadded(NodeNetwork* network, PathParser parser,
-                const std::array<Object*, sizeof...(I)>& elements, std::index_sequence<I...>) {
-    network->pushPath(parser, {elements[I]...});
-}
-
-// The engine takes a path as a braced list that ends at its first null pointer, so a path kept
-// as data is handed over padded with null pointers.
 void pushPath(NodeNetwork* network, const Path& path) {
-    assert(path.elements.size() < pathCapacity);
-    std::array<Object*, pathCapacity> elements{};
-    for (std::size_t i = 0; i < path.elements.size() && i + 1 < pathCapacity; ++i)
-        elements[i] = path.elements[i];
-    pushPadded(network, path.parser, elements, std::make_index_sequence<pathCapacity>());
+    network->pushPath(path.parser,
+                      std::vector<Object*>(path.elements.begin(), path.elements.end()));
 }
 
 }  // namespace

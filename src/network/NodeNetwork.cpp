@@ -88,7 +88,7 @@ void NodeNetwork::getEndNode(Node* n, std::vector<Node*>& out) {
     }
 }
 
-void NodeNetwork::pushPath(PathParser parser, std::initializer_list<Object*> elements) {
+void NodeNetwork::pushPath(PathParser parser, const std::vector<Object*>& elements) {
     std::vector<Node*> tails{head};
     std::set<Object*> seen{this};
     std::vector<NodeNetwork*> shells;
@@ -132,10 +132,19 @@ void NodeNetwork::pushPath(PathParser parser, std::initializer_list<Object*> ele
 }
 
 void NodeNetwork::optimize() {
-    optimizeUpside(head);
+    MergeLog log;
+    optimizeUpside(head, log);
 }
 
 void NodeNetwork::optimizeUpside(Node* n) {
+    MergeLog log;
+    optimizeUpside(n, log);
+}
+
+void NodeNetwork::optimizeUpside(Node* n, MergeLog& log) {
+    const auto settled = log.unchangedAt.find(n);
+    if (settled != log.unchangedAt.end() && settled->second == log.merges) return;
+    const unsigned long mergesBefore = log.merges;
     std::vector<Link>& children = n->getChild();
     for (size_t i = 0; i < children.size() && children.size() >= 2;) {
         Node* a = children[i].node;
@@ -151,13 +160,16 @@ void NodeNetwork::optimizeUpside(Node* n) {
             }
             a->setEndNode(a->isEndNode() || b->isEndNode());
             children.erase(children.begin() + j);
+            log.unchangedAt.erase(b);
             delete b;
+            ++log.merges;
         }
     }
     // By index: a merge further down may delete a node that also hangs below n.
     for (size_t k = 0; k < children.size(); ++k) {
-        if (!isBackward(children[k])) optimizeUpside(children[k].node);
+        if (!isBackward(children[k])) optimizeUpside(children[k].node, log);
     }
+    if (log.merges == mergesBefore) log.unchangedAt[n] = log.merges;
 }
 
 void NodeNetwork::clone(Node* newParent, Node* oldNode, std::map<Node*, Node*>& copies) {

@@ -5,9 +5,10 @@
 #define OMNA_NETWORK_NODE_NETWORK_H
 
 #include <cstdio>
-#include <initializer_list>
 #include <map>
 #include <string>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "network/NetworkPath.h"
@@ -37,14 +38,15 @@ class NodeNetwork : public Object {
     // Appends one path. Elements are node or network prototypes, or this network itself to
     // close a loop; the list ends with nullptr:
     //   network->pushPath(parser, day, dot, month, nullptr);
-    template <typename... Elements>
+    template <typename... Elements,
+              typename = std::enable_if_t<(std::is_convertible_v<Elements, Object*> && ...)>>
     void pushPath(PathParser parser, Elements... elements) {
         static_assert(endsWithNullptr<Elements...>(), "a path must end with nullptr");
         pushPath(parser, {static_cast<Object*>(elements)...});
     }
     // The same for a path kept as data; the path ends at the end of the list or at its first
     // null pointer.
-    void pushPath(PathParser parser, std::initializer_list<Object*> elements);
+    void pushPath(PathParser parser, const std::vector<Object*>& elements);
 
     void optimize();
     void optimizeUpside(Node* n);
@@ -58,6 +60,17 @@ class NodeNetwork : public Object {
     void dump(FILE* file, Node* n);
 
     Node* head;
+
+  private:
+    // The merges made so far in one optimisation, and for each node the merge count at which
+    // a visit of it last changed nothing. Until the next merge, visiting that node again
+    // would change nothing either, so it is skipped: a node below several parents is
+    // otherwise visited once per route to it, which grows with every shared level.
+    struct MergeLog {
+        unsigned long merges = 0;
+        std::unordered_map<Node*, unsigned long> unchangedAt;
+    };
+    void optimizeUpside(Node* n, MergeLog& log);
 };
 
 }  // namespace OMNA
