@@ -1,17 +1,20 @@
 // The Chinese phone-number grammar, as path tables of node prototypes and sub-networks.
 #include "builders/PhoneNumberNetworkBuilderChina.h"
 
+#include "builders/NetworkTables.h"
 #include "builders/PhoneNumberNetworkBuilderCommon.h"
-#include "network/NodeFactory.h"
-#include "network/ProtoType.h"
 
 namespace OMNA {
 
-using phone::fill;
-using phone::network;
-using phone::networkOf;
-using phone::number;
-using phone::words;
+namespace {
+
+// Fills a network created earlier and merges its prefixes.
+void fill(ProtoType* network, PathTable paths) {
+    pushPaths(network, nullptr, paths);
+    networkOf(network)->optimize();
+}
+
+}  // namespace
 
 PhoneNumberNetworkBuilderChina::PhoneNumberNetworkBuilderChina() : factory(new NodeFactory()) {}
 
@@ -37,28 +40,28 @@ std::vector<NodeNetwork*> PhoneNumberNetworkBuilderChina::buildNetwork() {
     NodeFactory& f = *factory;
 
     // Look-alikes the recogniser reads in place of the characters meant.
-    ConversionMap* zeroMap = phone::conversionMap({{L"OQ@o", L'0'}});
-    ConversionMap* plusMap = phone::conversionMap({{L".\u25CF\u5341", L'+'}});
-    ConversionMap* oneMap = phone::conversionMap({{L"l\\Li]I", L'1'}});
-    ConversionMap* dashMap = phone::conversionMap({{L"'\u4E00", L'-'}});
-    ConversionMap* digitMap = phone::conversionMap({{L"OoQ@", L'0'},
-                                                    {L"G", L'6'},
-                                                    {L"B", L'8'},
-                                                    {L"Ss", L'5'},
-                                                    {L"Z", L'2'},
-                                                    {L"i]lL\\I", L'1'}});
-    ConversionMap* openMap = phone::conversionMap({{L"[", L'('}});
-    ConversionMap* closeMap = phone::conversionMap({{L"]", L')'}});
+    ConversionMap* zeroMap = conversions({{L"OQ@o", L'0'}});
+    ConversionMap* plusMap = conversions({{L".\u25CF\u5341", L'+'}});
+    ConversionMap* oneMap = conversions({{L"l\\Li]I", L'1'}});
+    ConversionMap* dashMap = conversions({{L"'\u4E00", L'-'}});
+    ConversionMap* digitMap = conversions({{L"OoQ@", L'0'},
+                                           {L"G", L'6'},
+                                           {L"B", L'8'},
+                                           {L"Ss", L'5'},
+                                           {L"Z", L'2'},
+                                           {L"i]lL\\I", L'1'}});
+    ConversionMap* openMap = conversions({{L"[", L'('}});
+    ConversionMap* closeMap = conversions({{L"]", L')'}});
 
-    ProtoType* d = number(f, L"0~9", 0, 9, digitMap);
-    ProtoType* d2to9 = number(f, L"2~9", 2, 9, digitMap);
-    ProtoType* d3to9 = number(f, L"3~9", 3, 9, digitMap);
-    ProtoType* zero = words(f, L"0", {L"0"}, zeroMap);
-    ProtoType* one = words(f, L"1", {L"1"}, oneMap);
-    ProtoType* china = words(f, L"86", {L"86"});
-    ProtoType* plus = words(f, L"+", {L"+"}, plusMap);
-    ProtoType* open = words(f, L"(", {L"("}, openMap);
-    ProtoType* close = words(f, L")", {L")"}, closeMap);
+    ProtoType* d = f.createNodeProtoType(L"0~9", new NumberMatchingDeligate(0, 9), digitMap);
+    ProtoType* d2to9 = f.createNodeProtoType(L"2~9", new NumberMatchingDeligate(2, 9), digitMap);
+    ProtoType* d3to9 = f.createNodeProtoType(L"3~9", new NumberMatchingDeligate(3, 9), digitMap);
+    ProtoType* zero = f.createNodeProtoType(L"0", words({L"0"}), zeroMap);
+    ProtoType* one = f.createNodeProtoType(L"1", words({L"1"}), oneMap);
+    ProtoType* china = wordNode(f, L"86");
+    ProtoType* plus = f.createNodeProtoType(L"+", words({L"+"}), plusMap);
+    ProtoType* open = f.createNodeProtoType(L"(", words({L"("}), openMap);
+    ProtoType* close = f.createNodeProtoType(L")", words({L")"}), closeMap);
 
     ProtoType* area = network(f, {
                                      {open, d, d, close},
@@ -68,8 +71,9 @@ std::vector<NodeNetwork*> PhoneNumberNetworkBuilderChina::buildNetwork() {
                                  });
     ProtoType* mobilePrefix = network(f, {{one, d3to9, d}});
 
-    ProtoType* service = words(f, L"service code", {L"400", L"800"}, zeroMap);
-    ProtoType* s = words(f, L"-_.\u25CF", {L"-", L"_", L".", L"\u25CF"}, dashMap);
+    ProtoType* service = f.createNodeProtoType(L"service code", words({L"400", L"800"}), zeroMap);
+    ProtoType* s =
+        f.createNodeProtoType(L"-_.\u25CF", words({L"-", L"_", L".", L"\u25CF"}), dashMap);
 
     ProtoType* country = network(f, {
                                         {plus, china},

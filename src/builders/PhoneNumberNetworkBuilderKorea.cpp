@@ -1,17 +1,10 @@
 // The Korean phone-number grammar, as path tables of node prototypes and sub-networks.
 #include "builders/PhoneNumberNetworkBuilderKorea.h"
 
+#include "builders/NetworkTables.h"
 #include "builders/PhoneNumberNetworkBuilderCommon.h"
-#include "network/NodeFactory.h"
-#include "network/ProtoType.h"
 
 namespace OMNA {
-
-using phone::callback;
-using phone::network;
-using phone::networkOf;
-using phone::number;
-using phone::words;
 
 PhoneNumberNetworkBuilderKorea::PhoneNumberNetworkBuilderKorea() : factory(new NodeFactory()) {}
 
@@ -26,12 +19,12 @@ void PhoneNumberNetworkBuilderKorea::SPACE(std::wstring text, unsigned pos, Conv
 
 void PhoneNumberNetworkBuilderKorea::startFromHead(std::wstring text, unsigned pos, ConversionMap*,
                                                    std::vector<NetworkPath::Point>& out, float) {
-    if (pos == 0 || phone::blankAt(text, pos - 1)) phone::pass(pos, L"", 0, out);
+    if (pos == 0 || phone::blankAt(text, pos - 1)) out.push_back(acceptedAt(pos));
 }
 
 void PhoneNumberNetworkBuilderKorea::endOnTail(std::wstring text, unsigned pos, ConversionMap*,
                                                std::vector<NetworkPath::Point>& out, float) {
-    if (pos >= text.size() || phone::blankAt(text, pos)) phone::pass(pos, L"", 0, out);
+    if (pos >= text.size() || phone::blankAt(text, pos)) out.push_back(acceptedAt(pos));
 }
 
 void PhoneNumberNetworkBuilderKorea::lb_nonDigitAndDash(std::wstring text, unsigned pos,
@@ -51,37 +44,40 @@ NodeNetwork* PhoneNumberNetworkBuilderKorea::buildNetwork() {
     NodeFactory& f = *factory;
 
     ConversionMap* digitMap =
-        phone::conversionMap({{L"Oo", L'0'}, {L"lI", L'1'}, {L"S", L'5'}, {L"Z", L'2'}});
-    ConversionMap* oneMap = phone::conversionMap({{L"lI", L'1'}});
-    ConversionMap* twoMap = phone::conversionMap({{L"Z", L'2'}});
-    ConversionMap* zeroMap = phone::conversionMap({{L"Oo", L'0'}});
+        conversions({{L"Oo", L'0'}, {L"lI", L'1'}, {L"S", L'5'}, {L"Z", L'2'}});
+    ConversionMap* oneMap = conversions({{L"lI", L'1'}});
+    ConversionMap* twoMap = conversions({{L"Z", L'2'}});
+    ConversionMap* zeroMap = conversions({{L"Oo", L'0'}});
 
-    ProtoType* d = number(f, L"0-9", 0, 9, digitMap);
+    ProtoType* d = f.createNodeProtoType(L"0-9", new NumberMatchingDeligate(0, 9), digitMap);
     // One prototype per digit, so that area codes take only their own digits.
-    ProtoType* n1 = words(f, L"1", {L"1"}, oneMap);
-    ProtoType* n2 = words(f, L"2", {L"2"}, twoMap);
-    ProtoType* n3 = words(f, L"3", {L"3"});
-    ProtoType* n4 = words(f, L"4", {L"4"});
-    ProtoType* n5 = words(f, L"5", {L"5"});
-    ProtoType* n6 = words(f, L"6", {L"6"});
-    ProtoType* n7 = words(f, L"7", {L"7"});
-    ProtoType* n8 = words(f, L"8", {L"8"});
-    ProtoType* n9 = words(f, L"9", {L"9"});
-    ProtoType* n0 = words(f, L"0", {L"0"}, zeroMap);
-    ProtoType* open = words(f, L"(", {L"("});
-    ProtoType* close = words(f, L")", {L")"});
-    ProtoType* delim = words(f, L"delimiter", {L"-", L"_", L".", L"\u00B7"});
-    ProtoType* sp = callback(f, L"space", SPACE);
-    ProtoType* head = callback(f, L"startFromHead", startFromHead);
-    ProtoType* tail = callback(f, L"endOnTail", endOnTail);
-    ProtoType* lb = callback(f, L"LookBehindNonDigitAndDash", lb_nonDigitAndDash);
-    ProtoType* la = callback(f, L"LookAheadNonDigitAndDash", la_nonDigitDash);
+    ProtoType* n1 = f.createNodeProtoType(L"1", words({L"1"}), oneMap);
+    ProtoType* n2 = f.createNodeProtoType(L"2", words({L"2"}), twoMap);
+    ProtoType* n3 = wordNode(f, L"3");
+    ProtoType* n4 = wordNode(f, L"4");
+    ProtoType* n5 = wordNode(f, L"5");
+    ProtoType* n6 = wordNode(f, L"6");
+    ProtoType* n7 = wordNode(f, L"7");
+    ProtoType* n8 = wordNode(f, L"8");
+    ProtoType* n9 = wordNode(f, L"9");
+    ProtoType* n0 = f.createNodeProtoType(L"0", words({L"0"}), zeroMap);
+    ProtoType* open = wordNode(f, L"(");
+    ProtoType* close = wordNode(f, L")");
+    ProtoType* delim =
+        f.createNodeProtoType(L"delimiter", words({L"-", L"_", L".", L"\u00B7"}), nullptr);
+    ProtoType* sp = f.createNodeProtoType(L"space", callback(SPACE), nullptr);
+    ProtoType* head = f.createNodeProtoType(L"startFromHead", callback(startFromHead), nullptr);
+    ProtoType* tail = f.createNodeProtoType(L"endOnTail", callback(endOnTail), nullptr);
+    ProtoType* lb =
+        f.createNodeProtoType(L"LookBehindNonDigitAndDash", callback(lb_nonDigitAndDash), nullptr);
+    ProtoType* la =
+        f.createNodeProtoType(L"LookAheadNonDigitAndDash", callback(la_nonDigitDash), nullptr);
 
     ProtoType* exch3 = network(f, {{d, d, d}});
     ProtoType* exch4 = network(f, {{d, d, d, d}});
     ProtoType* line4 = network(f, {{d, d, d, d}});
 
-    ProtoType* country = words(f, L"country", {L"82", L"+82"});
+    ProtoType* country = f.createNodeProtoType(L"country", words({L"82", L"+82"}), nullptr);
 
     // Area codes without their leading 0.
     ProtoType* area =

@@ -2,18 +2,10 @@
 // sub-networks. Every group has a digit form and a letter form (vanity numbers).
 #include "builders/PhoneNumberNetworkBuilderUSA.h"
 
+#include "builders/NetworkTables.h"
 #include "builders/PhoneNumberNetworkBuilderCommon.h"
-#include "network/NodeFactory.h"
-#include "network/ProtoType.h"
 
 namespace OMNA {
-
-using phone::callback;
-using phone::network;
-using phone::networkOf;
-using phone::number;
-using phone::regex;
-using phone::words;
 
 PhoneNumberNetworkBuilderUSA::PhoneNumberNetworkBuilderUSA() : factory(new NodeFactory()) {}
 
@@ -26,7 +18,9 @@ void PhoneNumberNetworkBuilderUSA::prev_non_one_digit(std::wstring text, unsigne
                                                       std::vector<NetworkPath::Point>& out, float) {
     if (pos == 0 || pos >= text.size() || !is_digit(text[pos])) return;
     if (text[pos] == L'1' && text[pos - 1] == L'1') return;
-    phone::pass(pos, text.substr(pos, 1), 1, out);
+    NetworkPath::Point digit = acceptedAt(pos, 1);
+    digit.text = text.substr(pos, 1);
+    out.push_back(digit);
 }
 
 void PhoneNumberNetworkBuilderUSA::space(std::wstring text, unsigned pos, ConversionMap*,
@@ -37,20 +31,20 @@ void PhoneNumberNetworkBuilderUSA::space(std::wstring text, unsigned pos, Conver
 NodeNetwork* PhoneNumberNetworkBuilderUSA::buildNetwork() {
     NodeFactory& f = *factory;
 
-    ProtoType* one = words(f, L"1", {L"1"});
-    ProtoType* d2to9 = number(f, L"2~9", 2, 9);
-    ProtoType* a2to9 = regex(f, L"2~9_alpha", L"[A-Za-z]");
-    ProtoType* d = number(f, L"0~9", 0, 9);
-    ProtoType* a = regex(f, L"0~9_alpha", L"[A-Za-z]");
-    ProtoType* d0to8 = number(f, L"0~8", 0, 8);
-    ProtoType* a0to8 = regex(f, L"0~8_alpha", L"[A-Va-v]");
-    ProtoType* notSecondOne = callback(f, L"!0~8", prev_non_one_digit);
-    ProtoType* aNotSecondOne = regex(f, L"!0~8_alpha", L"[A-Za-z]");
-    ProtoType* open = words(f, L"(", {L"("});
-    ProtoType* close = words(f, L")", {L")"});
-    ProtoType* delim = words(f, L"-./", {L"-", L".", L"/"});
-    ProtoType* sp = callback(f, L"space", space);
-    ProtoType* plus = words(f, L"+", {L"+"});
+    ProtoType* one = wordNode(f, L"1");
+    ProtoType* d2to9 = f.createNodeProtoType(L"2~9", new NumberMatchingDeligate(2, 9), nullptr);
+    ProtoType* a2to9 = f.createNodeProtoType(L"2~9_alpha", regexes(L"[A-Za-z]"), nullptr);
+    ProtoType* d = f.createNodeProtoType(L"0~9", new NumberMatchingDeligate(0, 9), nullptr);
+    ProtoType* a = f.createNodeProtoType(L"0~9_alpha", regexes(L"[A-Za-z]"), nullptr);
+    ProtoType* d0to8 = f.createNodeProtoType(L"0~8", new NumberMatchingDeligate(0, 8), nullptr);
+    ProtoType* a0to8 = f.createNodeProtoType(L"0~8_alpha", regexes(L"[A-Va-v]"), nullptr);
+    ProtoType* notSecondOne = f.createNodeProtoType(L"!0~8", callback(prev_non_one_digit), nullptr);
+    ProtoType* aNotSecondOne = f.createNodeProtoType(L"!0~8_alpha", regexes(L"[A-Za-z]"), nullptr);
+    ProtoType* open = wordNode(f, L"(");
+    ProtoType* close = wordNode(f, L")");
+    ProtoType* delim = f.createNodeProtoType(L"-./", words({L"-", L".", L"/"}), nullptr);
+    ProtoType* sp = f.createNodeProtoType(L"space", callback(space), nullptr);
+    ProtoType* plus = wordNode(f, L"+");
 
     ProtoType* sep = network(f, {{delim}, {sp}});
     ProtoType* area = network(f, {
