@@ -8,8 +8,7 @@
 namespace OMNA {
 namespace {
 
-// What sets the e-mail network of one locale apart; a conversion without characters means
-// no conversion map.
+// What sets the e-mail network of one locale apart.
 struct EmailLocale {
     Conversion atLookalikes;
     Conversion labelLookalikes;
@@ -17,14 +16,9 @@ struct EmailLocale {
     MatchCallback tld;
 };
 
-constexpr Conversion none = {L"", L'\0'};
-constexpr EmailLocale china = {none, {L"(", L'c'}, 1.5f, EmailNetworkBuilderChina::tld};
+constexpr EmailLocale china = {noConversion, {L"(", L'c'}, 1.5f, EmailNetworkBuilderChina::tld};
 constexpr EmailLocale korea = {{L"0OQ", L'@'}, {L"(", L'c'}, 3.5f, EmailNetworkBuilderKorea::tld};
 constexpr EmailLocale usa = {{L"0OQ", L'@'}, {L"(", L'l'}, 1.5f, EmailNetworkBuilderUSA::tld};
-
-ConversionMap* mapOf(const Conversion& lookalikes) {
-    return lookalikes.from[0] == L'\0' ? nullptr : conversions({lookalikes});
-}
 
 // userid "@" DOMAIN, where DOMAIN reads one or more labels each followed by "." and ends
 // with a top-level domain; after every "." the top-level domain is tried before the loop.
@@ -41,8 +35,7 @@ NodeNetwork* buildEmailNetwork(NodeFactory& factory, const EmailLocale& locale) 
         L"userid", regexes(L"[a-zA-Z0-9]([._-]?[a-zA-Z0-9])*"), nullptr, locale.useridWeight);
 
     ProtoType* domain = factory.createNetworkProtoType();
-    pushPaths(domain, nullptr, {{label, dot, tld}, {label, dot, networkOf(domain)}});
-    networkOf(domain)->optimize();
+    fill(domain, {{label, dot, tld}, {label, dot, networkOf(domain)}});
 
     return networkOf(network(factory, {{userid, at, domain}}));
 }
@@ -52,7 +45,7 @@ bool isAsciiLetterOrDigit(wchar_t c) {
 }
 
 void emailBehind(const std::wstring& text, unsigned pos, std::vector<NetworkPath::Point>& out) {
-    std::wstring rest = pos < text.size() ? text.substr(pos) : std::wstring();
+    std::wstring rest = restFrom(text, pos);
     for (wchar_t& c : rest) {
         if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
     }

@@ -1,5 +1,6 @@
 // Small helpers with which a network builder writes its conversion maps, node tests and paths
-// as tables: one braced list of prototypes per path.
+// as tables (one braced list of prototypes per path), and with which its callback tests read
+// the text and accept.
 #ifndef OMNA_BUILDERS_NETWORK_TABLES_H
 #define OMNA_BUILDERS_NETWORK_TABLES_H
 
@@ -35,6 +36,14 @@ inline ConversionMap* conversions(std::initializer_list<Conversion> rows) {
     return map;
 }
 
+// A row without characters, for a node that takes no map.
+inline constexpr Conversion noConversion = {L"", L'\0'};
+
+// A new map of the one row, or no map for a row without characters.
+inline ConversionMap* mapOf(const Conversion& row) {
+    return row.from[0] == L'\0' ? nullptr : conversions({row});
+}
+
 inline MatchingDeligate* words(const std::vector<std::wstring>& list) {
     return new DictMatchingDeligate(list);
 }
@@ -51,6 +60,16 @@ inline MatchingDeligate* callback(MatchCallback test) {
 // A node named after its only word, without conversion map.
 inline ProtoType* wordNode(NodeFactory& factory, const std::wstring& word) {
     return factory.createNodeProtoType(word, words({word}), nullptr);
+}
+
+// Whether the text holds c at i; at or past its end it holds nothing.
+inline bool holds(const std::wstring& text, unsigned i, wchar_t c) {
+    return i < text.size() && text[i] == c;
+}
+
+// The text from pos; empty at or past its end.
+inline std::wstring restFrom(const std::wstring& text, unsigned pos) {
+    return pos < text.size() ? text.substr(pos) : std::wstring();
 }
 
 // The Point with which a callback test accepts at pos: no text, no cost.
@@ -71,11 +90,17 @@ inline void pushPaths(ProtoType* network, PathParser parser, PathTable paths) {
         networkOf(network)->pushPath(parser, path);
 }
 
+// Pushes the paths, without parser, into a network created earlier (one that loops back to
+// itself, or one of several created together), then optimises it.
+inline void fill(ProtoType* network, PathTable paths) {
+    pushPaths(network, nullptr, paths);
+    networkOf(network)->optimize();
+}
+
 // A new network prototype holding the paths, without parser, optimised.
 inline ProtoType* network(NodeFactory& factory, PathTable paths) {
     ProtoType* prototype = factory.createNetworkProtoType();
-    pushPaths(prototype, nullptr, paths);
-    networkOf(prototype)->optimize();
+    fill(prototype, paths);
     return prototype;
 }
 

@@ -6,16 +6,6 @@
 
 namespace OMNA {
 
-namespace {
-
-// Fills a network created earlier and merges its prefixes.
-void fill(ProtoType* network, PathTable paths) {
-    pushPaths(network, nullptr, paths);
-    networkOf(network)->optimize();
-}
-
-}  // namespace
-
 PhoneNumberNetworkBuilderChina::PhoneNumberNetworkBuilderChina() : factory(new NodeFactory()) {}
 
 PhoneNumberNetworkBuilderChina::~PhoneNumberNetworkBuilderChina() {

@@ -7,6 +7,7 @@ namespace OMNA {
 
 namespace {
 
+// Nothing at or past the end of the text is a digit or a dash.
 bool digitOrDashAt(const std::wstring& text, unsigned i) {
     return i < text.size() && (is_digit(text[i]) || text[i] == L'-');
 }
@@ -19,12 +20,8 @@ bool is_digit(wchar_t c) {
 
 namespace phone {
 
-bool blankAt(const std::wstring& text, unsigned i) {
-    return i < text.size() && text[i] == L' ';
-}
-
 void space(const std::wstring& text, unsigned pos, std::vector<NetworkPath::Point>& out) {
-    out.push_back(acceptedAt(pos, blankAt(text, pos) ? 1 : 0));
+    out.push_back(acceptedAt(pos, holds(text, pos, L' ') ? 1 : 0));
 }
 
 void lookBehindNonDigitAndDash(const std::wstring& text, unsigned pos,

@@ -15,10 +15,6 @@ bool is_digit(wchar_t c);
 
 namespace phone {
 
-// A position at or past the end of the text holds no character: nothing there is a blank, a
-// digit or a dash.
-bool blankAt(const std::wstring& text, unsigned i);
-
 // Always passes; covers the blank at pos, if there is one.
 void space(const std::wstring& text, unsigned pos, std::vector<NetworkPath::Point>& out);
 // Passes at the start of the text or after a character that is neither a digit nor '-'.

@@ -19,12 +19,12 @@ void PhoneNumberNetworkBuilderKorea::SPACE(std::wstring text, unsigned pos, Conv
 
 void PhoneNumberNetworkBuilderKorea::startFromHead(std::wstring text, unsigned pos, ConversionMap*,
                                                    std::vector<NetworkPath::Point>& out, float) {
-    if (pos == 0 || phone::blankAt(text, pos - 1)) out.push_back(acceptedAt(pos));
+    if (pos == 0 || holds(text, pos - 1, L' ')) out.push_back(acceptedAt(pos));
 }
 
 void PhoneNumberNetworkBuilderKorea::endOnTail(std::wstring text, unsigned pos, ConversionMap*,
                                                std::vector<NetworkPath::Point>& out, float) {
-    if (pos >= text.size() || phone::blankAt(text, pos)) out.push_back(acceptedAt(pos));
+    if (pos >= text.size() || holds(text, pos, L' ')) out.push_back(acceptedAt(pos));
 }
 
 void PhoneNumberNetworkBuilderKorea::lb_nonDigitAndDash(std::wstring text, unsigned pos,

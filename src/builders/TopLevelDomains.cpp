@@ -2,6 +2,7 @@
 // text up in a set made from it.
 #include "builders/TopLevelDomains.h"
 
+#include "builders/NetworkTables.h"
 #include "network/MatchingDeligate.h"
 
 namespace OMNA {
@@ -126,11 +127,6 @@ void forEachNameAtStart(const std::set<std::wstring>& names, const std::wstring&
         if (upper.size() < length) break;
         if (names.count(upper.substr(0, length)) != 0) found(length);
     }
-}
-
-// The text from pos; empty at or past its end.
-std::wstring restFrom(const std::wstring& text, unsigned pos) {
-    return pos < text.size() ? text.substr(pos) : std::wstring();
 }
 
 }  // namespace

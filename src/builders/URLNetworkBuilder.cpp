@@ -8,8 +8,7 @@
 namespace OMNA {
 namespace {
 
-// What sets the URL network of one locale apart; a conversion without characters means no
-// conversion map.
+// What sets the URL network of one locale apart.
 struct URLLocale {
     Conversion slashesLookalikes;
     Conversion dotLookalikes;
@@ -25,9 +24,8 @@ struct URLLocale {
     MatchCallback tld;
 };
 
-constexpr Conversion none = {L"", L'\0'};
-constexpr URLLocale china = {none,
-                             none,
+constexpr URLLocale china = {noConversion,
+                             noConversion,
                              {L"0\u3002", L'o'},
                              {L"[", L'l'},
                              L"[0-9a-zA-Z-_~]+",
@@ -37,9 +35,9 @@ constexpr URLLocale china = {none,
                              URLNetworkBuilderChina::lookahead,
                              URLNetworkBuilderChina::tld};
 constexpr URLLocale korea = {{L"l", L'/'},
-                             none,
-                             none,
-                             none,
+                             noConversion,
+                             noConversion,
+                             noConversion,
                              L"[0-9a-zA-Z-_~]+",
                              4.5f,
                              true,
@@ -48,8 +46,8 @@ constexpr URLLocale korea = {{L"l", L'/'},
                              URLNetworkBuilderKorea::tld};
 constexpr URLLocale usa = {{L"l!", L'/'},
                            {L"\u00F7", L'.'},
-                           none,
-                           none,
+                           noConversion,
+                           noConversion,
                            L"[0-9a-zA-Z-_]+",
                            1.5f,
                            false,
@@ -57,25 +55,14 @@ constexpr URLLocale usa = {{L"l!", L'/'},
                            URLNetworkBuilderUSA::lookahead,
                            URLNetworkBuilderUSA::tld};
 
-ConversionMap* mapOf(const Conversion& lookalikes) {
-    return lookalikes.from[0] == L'\0' ? nullptr : conversions({lookalikes});
-}
-
-// Fills a network that loops back to itself (its own NodeNetwork as the last element of a
-// path) and merges it.
-void fillLooping(ProtoType* prototype, PathTable paths) {
-    pushPaths(prototype, nullptr, paths);
-    networkOf(prototype)->optimize();
-}
-
 NodeNetwork* buildURLNetwork(NodeFactory& factory, const URLLocale& locale) {
-    auto node = [&](const wchar_t* name, MatchingDeligate* test, const Conversion& lookalikes,
-                    float weight = 1.5f) {
+    auto node = [&](const wchar_t* name, MatchingDeligate* test,
+                    const Conversion& lookalikes = noConversion, float weight = 1.5f) {
         return factory.createNodeProtoType(name, test, mapOf(lookalikes), weight);
     };
     ProtoType* scheme =
-        node(L"scheme", words({L"http", L"https", L"HTTP", L"HTTPS", L"Http", L"Https"}), none);
-    ProtoType* www = node(L"www", words({L"www", L"WWW"}), none);
+        node(L"scheme", words({L"http", L"https", L"HTTP", L"HTTPS", L"Http", L"Https"}));
+    ProtoType* www = node(L"www", words({L"www", L"WWW"}));
     ProtoType* colon = wordNode(factory, L":");
     ProtoType* slash = wordNode(factory, L"/");
     ProtoType* slashes = node(L"//", words({L"//"}), locale.slashesLookalikes);
@@ -84,33 +71,33 @@ NodeNetwork* buildURLNetwork(NodeFactory& factory, const URLLocale& locale) {
     ProtoType* equals = wordNode(factory, L"=");
     ProtoType* question = wordNode(factory, L"?");
     ProtoType* ampersand = wordNode(factory, L"&");
-    ProtoType* byte = node(L"0~255", new NumberMatchingDeligate(0, 255), none);
-    ProtoType* portNumber = node(L"0~65535", new NumberMatchingDeligate(0, 65535), none);
+    ProtoType* byte = node(L"0~255", new NumberMatchingDeligate(0, 255));
+    ProtoType* portNumber = node(L"0~65535", new NumberMatchingDeligate(0, 65535));
     ProtoType* tld = node(L"TLD", callback(locale.tld), locale.tldLookalikes);
-    ProtoType* startingFromFront = node(L"starting_from_front", callback(locale.lookbehind), none);
-    ProtoType* endFromBack = node(L"end_from_back", callback(locale.lookahead), none);
-    ProtoType* alphas = node(L"alphas", regexes(L"[a-zA-Z]+"), none, locale.wordWeight);
+    ProtoType* startingFromFront = node(L"starting_from_front", callback(locale.lookbehind));
+    ProtoType* endFromBack = node(L"end_from_back", callback(locale.lookahead));
+    ProtoType* alphas = node(L"alphas", regexes(L"[a-zA-Z]+"), noConversion, locale.wordWeight);
     ProtoType* xalphanumerics =
-        node(L"xalphanumerics", regexes(locale.xalphanumerics), none, locale.wordWeight);
+        node(L"xalphanumerics", regexes(locale.xalphanumerics), noConversion, locale.wordWeight);
     ProtoType* label = node(L"lowerLevelDomain", regexes(L"[0-9a-zA-Z-_]+"), locale.labelLookalikes,
                             locale.wordWeight);
 
     ProtoType* ip = network(factory, {{byte, dot, byte, dot, byte, dot, byte}});
     ProtoType* domain = factory.createNetworkProtoType();
-    fillLooping(domain, {{label, dot, tld}, {label, dot, networkOf(domain)}});
+    fill(domain, {{label, dot, tld}, {label, dot, networkOf(domain)}});
     ProtoType* host = network(factory, {{ip}, {domain}});
     ProtoType* port = network(factory, {{colon, portNumber}});
     ProtoType* hostport = network(factory, {{host}, {host, port}});
     ProtoType* file = network(factory, {{xalphanumerics, dot, alphas}});
     ProtoType* path = factory.createNetworkProtoType();
-    fillLooping(path, {{slash},
-                       {slash, xalphanumerics},
-                       {slash, xalphanumerics, slash, file},
-                       {slash, xalphanumerics, networkOf(path)},
-                       {slash, file}});
+    fill(path, {{slash},
+                {slash, xalphanumerics},
+                {slash, xalphanumerics, slash, file},
+                {slash, xalphanumerics, networkOf(path)},
+                {slash, file}});
     ProtoType* query = factory.createNetworkProtoType();
-    fillLooping(query, {{xalphanumerics, equals, xalphanumerics},
-                        {xalphanumerics, equals, xalphanumerics, ampersand, networkOf(query)}});
+    fill(query, {{xalphanumerics, equals, xalphanumerics},
+                 {xalphanumerics, equals, xalphanumerics, ampersand, networkOf(query)}});
     ProtoType* fragment = network(factory, {{xalphanumerics}});
     ProtoType* hostpath = network(factory, {{hostport, path}, {hostport}});
     ProtoType* wwwDomain = network(factory, {{www, dot, domain}, {www, dot, domain, port}});
@@ -136,10 +123,6 @@ NodeNetwork* buildURLNetwork(NodeFactory& factory, const URLLocale& locale) {
                {hostpath, hash, fragment}});
     networkOf(url)->optimize();
     return networkOf(url);
-}
-
-bool holds(const std::wstring& text, unsigned pos, wchar_t c) {
-    return pos < text.size() && text[pos] == c;
 }
 
 // The Point of a look-around test that passes: empty, at pos.
