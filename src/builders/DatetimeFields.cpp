@@ -85,13 +85,33 @@ void splitAround(const Points& points, std::size_t split, Points& before, Points
     after.insert(after.end(), points.begin() + split + 1, points.end());
 }
 
+// The entry of a weekday code in the next-weekday table; NULL for a text that is no code.
+const WeekdayStep* stepOf(const std::wstring& weekday) {
+    for (const WeekdayStep& step : nextWeekdayTable) {
+        if (weekday == step.day) return &step;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
+bool isWeekdayCode(const std::wstring& text) {
+    return stepOf(text) != nullptr;
+}
+
 std::wstring nextWeekdayOf(const std::wstring& weekday) {
-    for (const WeekdayStep& step : nextWeekdayTable) {
-        if (weekday == step.day) return step.next;
-    }
-    return weekday;
+    const WeekdayStep* step = stepOf(weekday);
+    return step ? step->next : weekday;
+}
+
+bool same_date(const std::wstring& startYear, const std::wstring& startMonth,
+               const std::wstring& startDay, const std::wstring& endYear,
+               const std::wstring& endMonth, const std::wstring& endDay) {
+    return startYear == endYear && startMonth == endMonth && startDay == endDay;
+}
+
+std::string field_string(const std::wstring& startHalf, const std::wstring& endHalf) {
+    return narrowField(startHalf + L"-" + endHalf);
 }
 
 void modify_time(std::wstring& hour, std::wstring& minute, std::wstring& second) {

@@ -35,8 +35,24 @@ inline constexpr WeekdayStep nextWeekdayTable[7] = {
     {L"FRI", L"SAT"}, {L"SAT", L"SUN"}, {L"SUN", L"MON"},
 };
 
+// Whether the text is one of the codes "MON" to "SUN".
+bool isWeekdayCode(const std::wstring& text);
+
 // The code of the day after `weekday`; a text that is not a weekday code comes back unchanged.
 std::wstring nextWeekdayOf(const std::wstring& weekday);
+
+// Whether the two ends of a range name the same date, field by field, given or not. Only then
+// does a weekday at one end hold for the other, since a weekday names its own day: the ends
+// are compared once their year, month and day are completed from each other.
+bool same_date(const std::wstring& startYear, const std::wstring& startMonth,
+               const std::wstring& startDay, const std::wstring& endYear,
+               const std::wstring& endMonth, const std::wstring& endDay);
+
+// A field string made of a start half, '-' and an end half, each half its seven fields written
+// one after another; without an end half, a single date or time. A character beyond ASCII,
+// which no field holds, becomes '?'.
+std::string field_string(const std::wstring& startHalf,
+                         const std::wstring& endHalf = std::wstring(17, L'*'));
 
 // Completes a time whose smaller units were not written: a given hour gets minute "00", and a
 // given hour or minute gets second "00".

@@ -79,23 +79,17 @@ DatetimePairs::DatetimePairs() {
 }
 
 bool DatetimePairs::sameDate() const {
-    for (DatetimeField f : {FIELD_YEAR, FIELD_MONTH, FIELD_DAY}) {
-        if (fields[f][0] != fields[f][1]) return false;
-    }
-    return true;
+    return same_date(fields[FIELD_YEAR][0], fields[FIELD_MONTH][0], fields[FIELD_DAY][0],
+                     fields[FIELD_YEAR][1], fields[FIELD_MONTH][1], fields[FIELD_DAY][1]);
 }
 
 std::string DatetimePairs::compose() const {
-    std::string out;
-    for (unsigned half = 0; half < 2; ++half) {
-        if (half == 1) out += '-';
-        for (unsigned f = 0; f < FIELD_COUNT; ++f) {
-            // Fields are ASCII; anything else would be no digit of any field.
-            for (wchar_t c : fields[f][half])
-                out += static_cast<unsigned>(c) < 128 ? static_cast<char>(c) : '?';
-        }
+    std::wstring start, end;
+    for (unsigned f = 0; f < FIELD_COUNT; ++f) {
+        start += fields[f][0];
+        end += fields[f][1];
     }
-    return out;
+    return field_string(start, end);
 }
 
 const DatetimePart* DatetimeReading::partOf(const NetworkPath::Point& point) const {

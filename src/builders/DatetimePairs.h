@@ -50,7 +50,7 @@ struct DatetimePairs {
     std::wstring& start(DatetimeField f) { return fields[f][0]; }
     std::wstring& end(DatetimeField f) { return fields[f][1]; }
 
-    // Whether both halves name the same year, month and day (given or not).
+    // Whether both halves name the same date (`same_date`).
     bool sameDate() const;
     // Start fields, '-', end fields, as the 35 narrow characters of a field string.
     std::string compose() const;

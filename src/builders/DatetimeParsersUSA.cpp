@@ -110,12 +110,12 @@ void completeTimeRange(Fields& start, Fields& end) {
     adjust_datetime_base_on_range(start.second, end.second);
 }
 
-// Every field of one end completed from the other. A weekday is shared only by two ends that
-// name the same date: "Mon 12/21 9:00 - 12/23 17:00" does not make the 23rd a Monday.
+// Every field of one end completed from the other, a weekday only between the same date:
+// "Mon 12/21 9:00 - 12/23 17:00" does not make the 23rd a Monday.
 void completeRange(Fields& start, Fields& end) {
     completeYearAndMonth(start, end);
     adjust_datetime_base_on_range(start.day, end.day);
-    if (start.year == end.year && start.month == end.month && start.day == end.day)
+    if (same_date(start.year, start.month, start.day, end.year, end.month, end.day))
         adjust_datetime_base_on_range(start.weekday, end.weekday);
     completeTimeRange(start, end);
 }
@@ -129,19 +129,12 @@ std::wstring half(const Fields& f) {
     return f.year + f.month + f.day + f.weekday + f.hour + f.minute + f.second;
 }
 
-std::string narrow(const std::wstring& text) {
-    std::string out;
-    for (wchar_t c : text)
-        out += static_cast<char>(c);
-    return out;
-}
-
 std::string fieldString(const Fields& start, const Fields& end) {
-    return narrow(half(start) + L"-" + half(end));
+    return field_string(half(start), half(end));
 }
 
 std::string singleFieldString(const Fields& start) {
-    return narrow(half(start)) + "-" + std::string(17, '*');
+    return field_string(half(start));
 }
 
 // `f` on the date (and weekday) of `day`.
@@ -167,13 +160,6 @@ void walkDates(Fields day, const Fields& end, Visit visit) {
         tomorrow(current, day.year, day.month, day.day, day.weekday);
         current.tomorrow();
     }
-}
-
-bool isWeekdayCode(const std::wstring& text) {
-    for (const WeekdayStep& step : nextWeekdayTable) {
-        if (text == step.day) return true;
-    }
-    return false;
 }
 
 // The weekdays from `first` forward through the week to `last`, both codes.

@@ -222,10 +222,27 @@ TEST(NextWeekday, StepsThroughTheWeekInCalendarOrder) {
         EXPECT_EQ(std::wstring(nextWeekdayTable[i].day), week[i]);
         EXPECT_EQ(std::wstring(nextWeekdayTable[i].next), week[(i + 1) % 7]);
         EXPECT_EQ(nextWeekdayOf(week[i]), week[(i + 1) % 7]);
+        EXPECT_TRUE(isWeekdayCode(week[i]));
     }
     for (const wchar_t* other : {L"***", L"mon", L"", L"MONDAY"}) {
         EXPECT_EQ(nextWeekdayOf(other), other);
+        EXPECT_FALSE(isWeekdayCode(other)) << other;
     }
+}
+
+TEST(FieldString, JoinsTheHalvesNarrowed) {
+    const struct {
+        const wchar_t *start, *end;
+        const char* expected;
+    } cases[] = {
+        {L"20240305TUE******", L"****0307*********", "20240305TUE******-****0307*********"},
+        // Characters beyond ASCII do not pass for the digits they would be cut down to.
+        {L"2\u0132\u01340", L"\u0130\u0131", "2??0-??"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(field_string(c.start, c.end), c.expected) << c.start;
+    // A single date or time has an end half of seventeen '*'.
+    EXPECT_EQ(field_string(L"***********093000"), "***********093000-*****************");
 }
 
 // Points of a path whose nodes carry the given names, in order.
