@@ -15,23 +15,18 @@
 namespace OMNA {
 namespace {
 
-using testing::China;
-using testing::compact;
-using testing::Korea;
-using testing::localeNames;
-using testing::USA;
+using namespace testing;
 
 typedef std::vector<std::string> Paths;
 
-typedef testing::LocaleNetworks<EmailNetworkBuilderChina, EmailNetworkBuilderKorea,
-                                EmailNetworkBuilderUSA>
+typedef LocaleNetworks<EmailNetworkBuilderChina, EmailNetworkBuilderKorea, EmailNetworkBuilderUSA>
     EmailNetworks;
 
 TEST(EmailNetwork, EveryLocaleBuildsTheSameLoopingGraph) {
     EmailNetworks e;
     for (int locale : {China, Korea, USA}) {
         SCOPED_TRACE(localeNames[locale]);
-        EXPECT_EQ(testing::shape(e.networks[locale]->head),
+        EXPECT_EQ(shape(e.networks[locale]->head),
                   "head(userid(@(lowerLevelDomain(.(TLD*,^lowerLevelDomain)))))");
         // Five node prototypes, then the domain and the e-mail network.
         const std::vector<ProtoType*>& protos = e.factories[locale]->protoTypes;
@@ -49,9 +44,9 @@ TEST(EmailNetwork, PointsNameTheirNodes) {
     EmailNetworks e;
     for (int locale : {China, Korea, USA}) {
         SCOPED_TRACE(localeNames[locale]);
-        std::vector<NetworkPath> paths = testing::searchWords(e.networks[locale], {L"ab@c.d.com"});
+        std::vector<NetworkPath> paths = searchWords(e.networks[locale], {L"ab@c.d.com"});
         ASSERT_EQ(paths.size(), 4u);
-        EXPECT_EQ(testing::show(paths[0]),
+        EXPECT_EQ(show(paths[0]),
                   "userid:ab@0+2 @:@@2+1 lowerLevelDomain:c@3+1 .:.@4+1 lowerLevelDomain:d@5+1 "
                   ".:.@6+1 TLD:co@7+2");
         EXPECT_EQ(paths[0].parser, nullptr);
@@ -157,9 +152,9 @@ TEST(EmailNetwork, FindsAddressesWithTheirPointsAndCosts) {
         for (int locale : {China, Korea, USA}) {
             SCOPED_TRACE(std::string(c.what) + " / " + localeNames[locale]);
             NodeNetwork* network = e.networks[locale];
-            EXPECT_EQ(compact(c.line ? testing::searchLine(network, c.words)
-                                     : testing::searchWords(network, c.words)),
-                      c.found[locale]);
+            EXPECT_EQ(
+                compact(c.line ? searchLine(network, c.words) : searchWords(network, c.words)),
+                c.found[locale]);
         }
     }
 }
@@ -168,7 +163,7 @@ TEST(EmailBehind, MeasuresTheKeywordAndTheSeparatorAfterIt) {
     const struct {
         const wchar_t* text;
         unsigned pos;
-        unsigned length;
+        int length;
     } cases[] = {
         {L"e-mail: x", 0, 7}, {L"email", 0, 5},  // nothing after the keyword at the end of the text
         {L"E.x", 0, 2},                          // a letter after the keyword is not taken
@@ -179,15 +174,8 @@ TEST(EmailBehind, MeasuresTheKeywordAndTheSeparatorAfterIt) {
     for (auto test :
          {EmailNetworkBuilderChina::email_behind, EmailNetworkBuilderUSA::email_behind}) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(testing::narrow(c.text) + " at " + std::to_string(c.pos));
-            std::vector<NetworkPath::Point> out;
-            test(c.text, c.pos, nullptr, out, 1.5f);
-            ASSERT_EQ(out.size(), 1u);
-            EXPECT_EQ(out[0].length, c.length);
-            EXPECT_EQ(out[0].pos, c.pos);
-            EXPECT_EQ(out[0].text, L"");
-            EXPECT_EQ(out[0].cost, 0.0f);
-            EXPECT_EQ(out[0].node, nullptr);
+            SCOPED_TRACE(narrow(c.text) + " at " + std::to_string(c.pos));
+            EXPECT_EQ(callbackLength(test, c.text, c.pos), c.length);
         }
     }
 }

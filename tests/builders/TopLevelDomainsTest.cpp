@@ -135,10 +135,7 @@ TEST(TopLevelDomainSets, AreRefilledByEveryConstructorAndOutliveTheBuilders) {
     EXPECT_EQ(URLNetworkBuilderKorea::_top_level_domain().size(), 742u);
 }
 
-typedef void (*DomainTest)(std::wstring, unsigned, ConversionMap*, std::vector<NetworkPath::Point>&,
-                           float);
-
-std::vector<std::string> run(DomainTest test, const std::wstring& text, unsigned pos) {
+std::vector<std::string> run(MatchCallback test, const std::wstring& text, unsigned pos) {
     std::vector<NetworkPath::Point> out;
     test(text, pos, nullptr, out, 2.5f);
     for (const auto& p : out)
@@ -176,12 +173,12 @@ TEST(TopLevelDomainTest, YieldsEveryNameAtThePositionShortestFirst) {
         {L"\uFF43\uFF4F\uFF4D", 0, {}, {}},
         {L"c\u00F6m", 0, {}, {}},
     };
-    const DomainTest exact[] = {EmailNetworkBuilderChina::tld, EmailNetworkBuilderUSA::tld,
-                                URLNetworkBuilderChina::tld, URLNetworkBuilderKorea::tld,
-                                URLNetworkBuilderUSA::tld};
+    const MatchCallback exact[] = {EmailNetworkBuilderChina::tld, EmailNetworkBuilderUSA::tld,
+                                   URLNetworkBuilderChina::tld, URLNetworkBuilderKorea::tld,
+                                   URLNetworkBuilderUSA::tld};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::narrow(c.text) + " at " + std::to_string(c.pos));
-        for (DomainTest test : exact)
+        for (MatchCallback test : exact)
             EXPECT_EQ(run(test, c.text, c.pos), c.exact);
         EXPECT_EQ(run(EmailNetworkBuilderKorea::tld, c.text, c.pos), c.korea);
     }
@@ -190,8 +187,8 @@ TEST(TopLevelDomainTest, YieldsEveryNameAtThePositionShortestFirst) {
               (std::vector<std::string>{"co@0+2", "con@0+3"}));
     EXPECT_EQ(run(EmailNetworkBuilderKorea::tld, L"co n", 0),
               (std::vector<std::string>{"co@0+2", "con@0+4~1"}));
-    for (DomainTest test : {EmailNetworkBuilderUSA::tld, URLNetworkBuilderChina::tld,
-                            URLNetworkBuilderKorea::tld, URLNetworkBuilderUSA::tld})
+    for (MatchCallback test : {EmailNetworkBuilderUSA::tld, URLNetworkBuilderChina::tld,
+                               URLNetworkBuilderKorea::tld, URLNetworkBuilderUSA::tld})
         EXPECT_EQ(run(test, L"con", 0), (std::vector<std::string>{"co@0+2"}));
 }
 
@@ -220,7 +217,7 @@ class TurkishLocale : public ::testing::Test {
 TEST_F(TurkishLocale, DoesNotChangeWhatTheDomainTestsMatch) {
     ASSERT_NE(std::toupper('i'), 'I');
     Sets s;
-    for (DomainTest test :
+    for (MatchCallback test :
          {EmailNetworkBuilderChina::tld, EmailNetworkBuilderKorea::tld, EmailNetworkBuilderUSA::tld,
           URLNetworkBuilderChina::tld, URLNetworkBuilderKorea::tld, URLNetworkBuilderUSA::tld}) {
         EXPECT_EQ(run(test, L"info", 0), (std::vector<std::string>{"in@0+2", "info@0+4"}));

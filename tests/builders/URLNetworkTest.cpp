@@ -17,15 +17,11 @@
 namespace OMNA {
 namespace {
 
-using testing::China;
-using testing::Korea;
-using testing::localeNames;
-using testing::USA;
+using namespace testing;
 
 typedef std::set<std::string> Readings;
 
-typedef testing::LocaleNetworks<URLNetworkBuilderChina, URLNetworkBuilderKorea,
-                                URLNetworkBuilderUSA>
+typedef LocaleNetworks<URLNetworkBuilderChina, URLNetworkBuilderKorea, URLNetworkBuilderUSA>
     URLNetworks;
 
 TEST(URLNetwork, MakesEighteenNodeKindsThenTwelveNetworksEndingWithTheTopOne) {
@@ -120,8 +116,8 @@ TEST(URLNetwork, ReadsWholeTexts) {
     URLNetworks u;
     for (const auto& c : cases) {
         for (int locale : {China, Korea, USA}) {
-            SCOPED_TRACE(testing::narrow(c.text) + " / " + localeNames[locale]);
-            EXPECT_EQ(testing::readings(testing::searchWords(u.networks[locale], {c.text}), c.text),
+            SCOPED_TRACE(narrow(c.text) + " / " + localeNames[locale]);
+            EXPECT_EQ(wholeTexts(searchWords(u.networks[locale], {c.text}), c.text),
                       c.read[locale]);
         }
     }
@@ -133,8 +129,8 @@ TEST(URLNetwork, NamesEveryPartOfAFullURL) {
     for (int locale : {China, Korea, USA}) {
         SCOPED_TRACE(localeNames[locale]);
         std::vector<std::string> whole;
-        for (const NetworkPath& p : testing::searchWords(u.networks[locale], {text})) {
-            if (p.start == 0 && p.length == text.size()) whole.push_back(testing::show(p));
+        for (const NetworkPath& p : searchWords(u.networks[locale], {text})) {
+            if (coversWhole(p, text)) whole.push_back(show(p));
         }
         EXPECT_EQ(whole, std::vector<std::string>{
                              "scheme:http@0+4 :::@4+1 //://@5+2 lowerLevelDomain:www@7+3 .:.@10+1 "
@@ -152,8 +148,8 @@ TEST(URLNetwork, TriesTheShorterTopLevelDomainFirst) {
         SCOPED_TRACE(localeNames[locale]);
         // The path through www "." DOMAIN needs no look-ahead, so it also ends in "co".
         std::vector<std::string> www;
-        for (const NetworkPath& p : testing::searchWords(u.networks[locale], {L"www.ab.com"})) {
-            if (p.start == 0 && p.points[0].text == L"www") www.push_back(testing::compact(p));
+        for (const NetworkPath& p : searchWords(u.networks[locale], {L"www.ab.com"})) {
+            if (p.start == 0 && p.points[0].text == L"www") www.push_back(compact(p));
         }
         EXPECT_EQ(www, (std::vector<std::string>{"0+9 www . ab . co", "0+10 www . ab . com"}));
     }
@@ -177,28 +173,10 @@ TEST(URLNetwork, PlacesBareHostsAndChargesBlanksSkipped) {
     URLNetworks u;
     for (const auto& c : cases) {
         for (int locale : {China, Korea, USA}) {
-            SCOPED_TRACE(testing::narrow(c.words[0]) + " / " + localeNames[locale]);
-            EXPECT_EQ(testing::compact(testing::searchLine(u.networks[locale], c.words)),
-                      c.found[locale]);
+            SCOPED_TRACE(narrow(c.words[0]) + " / " + localeNames[locale]);
+            EXPECT_EQ(compact(searchLine(u.networks[locale], c.words)), c.found[locale]);
         }
     }
-}
-
-typedef void (*LookAround)(std::wstring, unsigned, ConversionMap*, std::vector<NetworkPath::Point>&,
-                           float);
-
-// Whether the test passes, and then that its one Point is empty and at the position.
-bool passes(LookAround test, const std::wstring& text, unsigned pos) {
-    std::vector<NetworkPath::Point> out;
-    test(text, pos, nullptr, out, 1.5f);
-    for (const auto& p : out) {
-        EXPECT_EQ(p.text, L"");
-        EXPECT_EQ(p.pos, pos);
-        EXPECT_EQ(p.length, 0u);
-        EXPECT_EQ(p.cost, 0.0f);
-    }
-    EXPECT_LE(out.size(), 1u);
-    return !out.empty();
 }
 
 TEST(URLLookAround, PassesAtTheEdgesOfTheTextAndKoreaAtBlanks) {
@@ -218,18 +196,20 @@ TEST(URLLookAround, PassesAtTheEdgesOfTheTextAndKoreaAtBlanks) {
         {L"a ", 5, {false, false, false}, {true, true, true}},
         {L"", 0, {true, true, true}, {true, true, true}},
     };
-    const LookAround behind[3] = {URLNetworkBuilderChina::lookbehind,
-                                  URLNetworkBuilderKorea::lookbehind,
-                                  URLNetworkBuilderUSA::lookbehind};
-    const LookAround ahead[3] = {URLNetworkBuilderChina::lookahead,
-                                 URLNetworkBuilderKorea::lookahead,
-                                 URLNetworkBuilderUSA::lookahead};
+    const MatchCallback behind[3] = {URLNetworkBuilderChina::lookbehind,
+                                     URLNetworkBuilderKorea::lookbehind,
+                                     URLNetworkBuilderUSA::lookbehind};
+    const MatchCallback ahead[3] = {URLNetworkBuilderChina::lookahead,
+                                    URLNetworkBuilderKorea::lookahead,
+                                    URLNetworkBuilderUSA::lookahead};
+    // A passing look-around appends one empty Point of length 0.
+    auto length = [](bool passes) { return passes ? 0 : -1; };
     for (const auto& c : cases) {
         for (int locale : {China, Korea, USA}) {
-            SCOPED_TRACE("'" + testing::narrow(c.text) + "' at " + std::to_string(c.pos) + " / " +
+            SCOPED_TRACE("'" + narrow(c.text) + "' at " + std::to_string(c.pos) + " / " +
                          localeNames[locale]);
-            EXPECT_EQ(passes(behind[locale], c.text, c.pos), c.behind[locale]);
-            EXPECT_EQ(passes(ahead[locale], c.text, c.pos), c.ahead[locale]);
+            EXPECT_EQ(callbackLength(behind[locale], c.text, c.pos), length(c.behind[locale]));
+            EXPECT_EQ(callbackLength(ahead[locale], c.text, c.pos), length(c.ahead[locale]));
         }
     }
 }
