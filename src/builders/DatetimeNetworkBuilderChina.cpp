@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "builders/DatetimeFields.h"
+#include "builders/DatetimeLookAround.h"
 #include "builders/DatetimePairs.h"
 #include "builders/NetworkTables.h"
 #include "network/Node.h"

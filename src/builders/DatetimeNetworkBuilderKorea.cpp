@@ -4,6 +4,7 @@
 #include "builders/DatetimeNetworkBuilderKorea.h"
 
 #include "builders/DatetimeFields.h"
+#include "builders/DatetimeLookAround.h"
 #include "builders/DatetimePairs.h"
 #include "builders/NetworkTables.h"
 
@@ -73,10 +74,6 @@ const DatetimeReading koreaReading = {
 const std::vector<std::wstring> siStops = {L"\uAC04"};
 // 초 중 말 호 간
 const std::vector<std::wstring> wolStops = {L"\uCD08", L"\uC911", L"\uB9D0", L"\uD638", L"\uAC04"};
-
-bool isDigit(wchar_t c) {
-    return c >= L'0' && c <= L'9';
-}
 
 void acceptUnless(bool reject, unsigned pos, Points& out) {
     if (!reject) out.push_back(acceptedAt(pos));
@@ -275,20 +272,19 @@ void DatetimeNetworkBuilderKorea::LOOKAHEAD_WOL(std::wstring text, unsigned pos,
 
 void DatetimeNetworkBuilderKorea::LOOKBEHIND_DATE(std::wstring text, unsigned pos, ConversionMap*,
                                                   Points& out, float) {
-    bool accept = pos == 0 || (pos <= text.size() && text[pos - 1] == L' ');
-    for (const std::wstring& word : korPattern.lookBehindWords)
-        accept = accept || (word.size() == pos && text.compare(0, pos, word) == 0);
-    acceptUnless(!accept, pos, out);
+    const bool afterBlank = pos > 0 && pos <= text.size() && text[pos - 1] == L' ';
+    if (pos == 0 || afterBlank || prefix_is_any(text, pos, korPattern.lookBehindWords))
+        out.push_back(acceptedAt(pos));
 }
 
 void DatetimeNetworkBuilderKorea::LOOKBEHIND_DATERANGE(std::wstring text, unsigned pos,
                                                        ConversionMap*, Points& out, float) {
-    acceptUnless(pos > 0 && pos <= text.size() && isDigit(text[pos - 1]), pos, out);
+    acceptUnless(digit_before(text, pos), pos, out);
 }
 
 void DatetimeNetworkBuilderKorea::LOOKAHEAD_DATERANGE(std::wstring text, unsigned pos,
                                                       ConversionMap*, Points& out, float) {
-    acceptUnless(pos < text.size() && isDigit(text[pos]), pos, out);
+    acceptUnless(digit_at(text, pos), pos, out);
 }
 
 std::vector<std::string> DatetimeNetworkBuilderKorea::PARSE_DATETIME(Points& points) {

@@ -2,6 +2,7 @@
 // dates, times and their ranges as path tables.
 #include "builders/DatetimeNetworkBuilderUSA.h"
 
+#include "builders/DatetimeLookAround.h"
 #include "builders/NetworkTables.h"
 #include "network/Node.h"
 
@@ -74,21 +75,6 @@ std::vector<std::wstring> numberWords(int first, int last, std::size_t width = 1
         list.push_back(digits);
     }
     return list;
-}
-
-// Accepts by appending the one empty Point of a look-around test.
-void accept(unsigned pos, std::vector<NetworkPath::Point>& out) {
-    NetworkPath::Point point;
-    point.pos = pos;
-    out.push_back(point);
-}
-
-bool startsWithAt(const std::wstring& text, std::size_t pos, const std::wstring& word) {
-    return pos <= text.size() && text.compare(pos, word.size(), word) == 0;
-}
-
-bool isAsciiDigit(wchar_t c) {
-    return c >= L'0' && c <= L'9';
 }
 
 // Digit patterns of the numeric nodes.
@@ -274,7 +260,7 @@ std::vector<Path> topPaths(const Builder::ProtoTypes& p) {
     return concatenated(dates, ranges);
 }
 
-// Room for the longest path of the grammar, its frame nodes included, and a null pointer.
+// Pushes one row of a path table with its parser.
 void pushPath(NodeNetwork* network, const Path& path) {
     network->pushPath(path.parser,
                       std::vector<Object*>(path.elements.begin(), path.elements.end()));
@@ -377,38 +363,31 @@ std::vector<DatetimeNetworkBuilderUSA::PathTable> DatetimeNetworkBuilderUSA::pat
 
 void DatetimeNetworkBuilderUSA::LOOKBEHIND_DATE(std::wstring text, unsigned pos, ConversionMap*,
                                                 std::vector<NetworkPath::Point>& out, float) {
-    if (pos == 0) return accept(pos, out);
-    for (const std::wstring& word : usaPattern.lookBehindWords) {
-        if (word.size() == pos && startsWithAt(text, 0, word)) return accept(pos, out);
-    }
+    if (pos == 0 || prefix_is_any(text, pos, usaPattern.lookBehindWords))
+        out.push_back(acceptedAt(pos));
 }
 
 void DatetimeNetworkBuilderUSA::LOOKAHEAD_DATE(std::wstring text, unsigned pos, ConversionMap*,
                                                std::vector<NetworkPath::Point>& out, float) {
-    if (pos >= text.size()) return accept(pos, out);
-    for (const std::wstring& word : usaPattern.lookAheadWords) {
-        if (startsWithAt(text, pos, word)) return accept(pos, out);
-    }
+    if (pos >= text.size() || starts_with_any(text, pos, usaPattern.lookAheadWords))
+        out.push_back(acceptedAt(pos));
 }
 
 void DatetimeNetworkBuilderUSA::LOOKBEHIND_DATERANGE(std::wstring text, unsigned pos,
                                                      ConversionMap*,
                                                      std::vector<NetworkPath::Point>& out, float) {
-    if (pos > 0 && pos <= text.size() && isAsciiDigit(text[pos - 1])) return;
-    accept(pos, out);
+    if (!digit_before(text, pos)) out.push_back(acceptedAt(pos));
 }
 
 void DatetimeNetworkBuilderUSA::LOOKAHEAD_DATERANGE(std::wstring text, unsigned pos, ConversionMap*,
                                                     std::vector<NetworkPath::Point>& out, float) {
-    if (pos < text.size() && isAsciiDigit(text[pos])) return;
-    accept(pos, out);
+    if (!digit_at(text, pos)) out.push_back(acceptedAt(pos));
 }
 
 void DatetimeNetworkBuilderUSA::SPACE(std::wstring, unsigned pos, ConversionMap*,
                                       std::vector<NetworkPath::Point>& out, float) {
-    NetworkPath::Point point;
+    NetworkPath::Point point = acceptedAt(pos);
     point.text = L" ";
-    point.pos = pos;
     out.push_back(point);
 }
 

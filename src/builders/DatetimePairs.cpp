@@ -153,15 +153,6 @@ unsigned hour_with_ampm(unsigned hour, unsigned ampm) {
     return hour;
 }
 
-bool starts_with_any(const std::wstring& text, unsigned pos,
-                     const std::vector<std::wstring>& words) {
-    if (pos > text.size()) return false;
-    for (const std::wstring& word : words) {
-        if (text.compare(pos, word.size(), word) == 0) return true;
-    }
-    return false;
-}
-
 void read_datetime_pairs(std::wstring* year, std::wstring* month, std::wstring* day,
                          std::wstring* weekday, std::wstring* hour, std::wstring* minute,
                          std::wstring* second, const std::vector<NetworkPath::Point>& points,

@@ -109,10 +109,6 @@ std::wstring two_digits(const std::wstring& text);
 // up to 12, the daytime word adds 12 to an hour up to 11.
 unsigned hour_with_ampm(unsigned hour, unsigned ampm);
 
-// Whether the text from pos begins with one of the words.
-bool starts_with_any(const std::wstring& text, unsigned pos,
-                     const std::vector<std::wstring>& words);
-
 // Reads a whole path: each field pointer points to a start and an end, and each value of a
 // kind goes to the next of the two (a third is dropped). A running ampm code, set by AM/PM
 // words, applies to every later hour; on the end hour the code carried from the start

@@ -351,6 +351,7 @@ TEST(DatetimeNetworkUSACallbacks, AcceptWithOneEmptyPointWhereTheFrameAllows) {
         {Builder::LOOKBEHIND_DATERANGE, "LBR", L"12/25", 0, true},
         {Builder::LOOKBEHIND_DATERANGE, "LBR", L"x12/25", 1, true},
         {Builder::LOOKBEHIND_DATERANGE, "LBR", L"112/25", 1, false},
+        {Builder::LOOKBEHIND_DATERANGE, "LBR", L"12", 9, true},
         {Builder::LOOKAHEAD_DATERANGE, "LAR", L"12/25", 5, true},
         {Builder::LOOKAHEAD_DATERANGE, "LAR", L"12/25x", 5, true},
         {Builder::LOOKAHEAD_DATERANGE, "LAR", L"12/251", 5, false},
