@@ -53,6 +53,10 @@ const Grammar kChina = {
         {"LANDLINE_TAIL", {"2~9 d*3 s d*4", "2~9 d*3 s d*3", "LOCAL8", "LOCAL7"}},
         {"LANDLINE_MERGED", {"( MERGED_AREA ) ) LANDLINE_TAIL", "( MERGED_AREA ) s LANDLINE_TAIL"}},
         {"FULL_MERGED", {"COUNTRY LANDLINE_MERGED"}},
+        // The networks as built: their paths and what the merge adds.
+        {"LANDLINE_BUILT", {"LANDLINE", "LANDLINE_MERGED"}},
+        {"DOMESTIC_BUILT", {"DOMESTIC", "LANDLINE_MERGED"}},
+        {"FULL_BUILT", {"FULL", "FULL_MERGED"}},
     },
     {{"d", "0~9"}, {"s", "-_.<25CF>"}, {"svc", "service code"}},
 };
@@ -84,44 +88,21 @@ TEST_F(China, MakesItsPrototypesInOrderWithTheirTestsAndMaps) {
     // the null map of "86".
     EXPECT_EQ(f->conversionMaps.size(), 8u);
     EXPECT_EQ(f->deligates.size(), 11u);
-    for (ProtoType* p : f->protoTypes) {
-        if (p->getPtr()->type == Node::TYPE_ID) {
-            EXPECT_EQ(static_cast<Node*>(p->getPtr())->weight, 1.5f);
-        }
-    }
+    expectNodeWeights(*f, 1.5f);
 }
 
 TEST_F(China, ReturnsFullLocalAndDomesticAndEveryNetworkHoldsItsPaths) {
-    // Each network in creation order, with what the merge of its prefixes adds.
-    struct Expected {
-        const char* label;
-        const char* merged;
-    } expected[] = {
-        {"AREA", nullptr},       {"MOBILE_PREFIX", nullptr},
-        {"COUNTRY", nullptr},    {"LOCAL7", nullptr},
-        {"LOCAL8", nullptr},     {"LANDLINE", "LANDLINE_MERGED"},
-        {"MOBILE", nullptr},     {"SERVICE", nullptr},
-        {"LOCAL", nullptr},      {"DOMESTIC", "LANDLINE_MERGED"},
-        {"FULL", "FULL_MERGED"},
-    };
-    std::vector<NodeNetwork*> networks = networksOf(builder.factory);
-    ASSERT_EQ(networks.size(), std::size(expected));
-    for (size_t i = 0; i < networks.size(); ++i) {
-        std::set<std::string> sequences = kChina.sequences(expected[i].label);
-        if (expected[i].merged != nullptr) {
-            std::set<std::string> merged = kChina.sequences(expected[i].merged);
-            sequences.insert(merged.begin(), merged.end());
-        }
-        EXPECT_EQ(acceptedSequences(networks[i]), sequences) << expected[i].label;
-    }
+    // Each network in creation order.
+    expectNetworksFollow(kChina, *builder.factory,
+                         {"AREA", "MOBILE_PREFIX", "COUNTRY", "LOCAL7", "LOCAL8", "LANDLINE_BUILT",
+                          "MOBILE", "SERVICE", "LOCAL", "DOMESTIC_BUILT", "FULL_BUILT"});
+    std::vector<NodeNetwork*> networks = networksOf(*builder.factory);
+    ASSERT_EQ(networks.size(), 11u);
     EXPECT_EQ(built, (std::vector<NodeNetwork*>{networks[10], networks[8], networks[9]}));
 }
 
 TEST_F(China, LocalTakesSevenOrEightDigitsThatDoNotStartWithZeroOrOne) {
-    struct Case {
-        const wchar_t* text;
-        std::set<std::string> whole;
-    } cases[] = {
+    const WholeCase cases[] = {
         {L"2345678", {"0+7 2345678 [2~9 0~9*6]"}},
         {L"23456789", {"0+8 23456789 [2~9 0~9*7]"}},
         {L"9O0OOOOl", {"0+8 90000001 [2~9 0~9*7]"}},
@@ -132,18 +113,15 @@ TEST_F(China, LocalTakesSevenOrEightDigitsThatDoNotStartWithZeroOrOne) {
         {L"234567", {}},
         {L"234567890", {}},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(wholeReadings(searchWord(local, c.text), c.text), c.whole) << ascii(c.text);
+    for (const WholeCase& c : cases) {
+        EXPECT_EQ(wholeReadings(searchWords(local, {c.text}), c.text), c.whole) << ascii(c.text);
     }
 }
 
 TEST_F(China, DomesticReadsMobileNumbersOnlyAfterOneAndThreeToNine) {
     // A number after "12" is no mobile number; it still reads as an area code and a local
     // number, as 138... does too.
-    struct Case {
-        const wchar_t* text;
-        std::set<std::string> whole;
-    } cases[] = {
+    const WholeCase cases[] = {
         {L"13812345678", {"0+11 13812345678 [1 3~9 0~9*9]", "0+11 13812345678 [0~9*4 2~9 0~9*6]"}},
         {L"12812345678", {"0+11 12812345678 [0~9*4 2~9 0~9*6]"}},
         {L"138-1234-5678", {"0+13 138-1234-5678 [1 3~9 0~9 -_.<25CF> 0~9*4 -_.<25CF> 0~9*4]"}},
@@ -157,16 +135,13 @@ TEST_F(China, DomesticReadsMobileNumbersOnlyAfterOneAndThreeToNine) {
         // What the merge of LANDLINE's prefixes lets through.
         {L"(010)-62345678", {"0+14 (010)-62345678 [( 0~9*3 ) -_.<25CF> 2~9 0~9*7]"}},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(wholeReadings(searchWord(domestic, c.text), c.text), c.whole) << ascii(c.text);
+    for (const WholeCase& c : cases) {
+        EXPECT_EQ(wholeReadings(searchWords(domestic, {c.text}), c.text), c.whole) << ascii(c.text);
     }
 }
 
 TEST_F(China, SeparatorsAndLookAlikesReadAsWhatTheyStandFor) {
-    struct Case {
-        const wchar_t* text;
-        std::set<std::string> whole;
-    } cases[] = {
+    const WholeCase cases[] = {
         {L"138-1234-5678", {"138-1234-5678"}},
         {L"138_1234_5678", {"138_1234_5678"}},
         {L"138.1234.5678", {"138.1234.5678"}},
@@ -182,16 +157,13 @@ TEST_F(China, SeparatorsAndLookAlikesReadAsWhatTheyStandFor) {
         {L"4OO1234567", {"4001234567"}},
         {L"8Q0@123456", {"8000123456"}},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(wholeTexts(searchWord(domestic, c.text), c.text), c.whole) << ascii(c.text);
+    for (const WholeCase& c : cases) {
+        EXPECT_EQ(wholeTexts(searchWords(domestic, {c.text}), c.text), c.whole) << ascii(c.text);
     }
 }
 
 TEST_F(China, FullReadsCountryCodesServiceNumbersAndForeignNumbers) {
-    struct Case {
-        const wchar_t* text;
-        std::set<std::string> whole;
-    } cases[] = {
+    const WholeCase cases[] = {
         {L"+8613812345678", {"+8613812345678"}},
         {L"\u53418613812345678", {"+8613812345678"}},
         {L".8613812345678", {"+8613812345678"}},
@@ -212,14 +184,14 @@ TEST_F(China, FullReadsCountryCodesServiceNumbersAndForeignNumbers) {
         {L"13812345678", {}},
         {L"010-6234-5678", {}},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(wholeTexts(searchWord(full, c.text), c.text), c.whole) << ascii(c.text);
+    for (const WholeCase& c : cases) {
+        EXPECT_EQ(wholeTexts(searchWords(full, {c.text}), c.text), c.whole) << ascii(c.text);
     }
 }
 
 TEST_F(China, FullReadsACountryCodeBeforeAMobileNumberThroughTheEmbeddedMobileNetwork) {
     const std::wstring text = L"+86-138-1234-5678";
-    EXPECT_EQ(wholeReadings(searchWord(full, text), text),
+    EXPECT_EQ(wholeReadings(searchWords(full, {text}), text),
               (std::set<std::string>{
                   "0+17 +86-138-1234-5678 [+ 86 -_.<25CF> 1 3~9 0~9 -_.<25CF> 0~9*4 "
                   "-_.<25CF> 0~9*4]",
@@ -227,7 +199,7 @@ TEST_F(China, FullReadsACountryCodeBeforeAMobileNumberThroughTheEmbeddedMobileNe
 }
 
 TEST_F(China, FindsNumbersInsideALongerText) {
-    std::vector<NetworkPath> paths = searchWord(domestic, L"tel:13812345678");
+    std::vector<NetworkPath> paths = searchWords(domestic, {L"tel:13812345678"});
     ASSERT_FALSE(paths.empty());
     EXPECT_EQ(reading(paths.front()), "4+11 13812345678 [1 3~9 0~9*9]");
 }

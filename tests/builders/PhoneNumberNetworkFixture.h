@@ -6,40 +6,22 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "model/ModelFixture.h"
-#include "model/Word.h"
-#include "model/WordLine.h"
+#include "builders/BuilderTestFixture.h"
 #include "network/ConversionMap.h"
 #include "network/MatchingDeligate.h"
-#include "network/NetworkTraveler.h"
+#include "network/NetworkPath.h"
 #include "network/Node.h"
 #include "network/NodeFactory.h"
 #include "network/NodeNetwork.h"
 #include "network/ProtoType.h"
 
 namespace OMNA::testing {
-
-// ASCII as it is, anything else as <hex>.
-inline std::string ascii(const std::wstring& s) {
-    std::string out;
-    for (wchar_t c : s) {
-        if (c >= 0x20 && c < 0x7F) {
-            out += static_cast<char>(c);
-        } else {
-            char buf[16];
-            snprintf(buf, sizeof buf, "<%X>", static_cast<unsigned>(c));
-            out += buf;
-        }
-    }
-    return out;
-}
 
 inline std::string join(const std::vector<std::string>& parts, const char* sep) {
     std::string out;
@@ -87,14 +69,14 @@ inline std::vector<std::string> describeAll(NodeFactory* factory, const Callback
     return out;
 }
 
-// The networks of the factory's network prototypes, in creation order.
-inline std::vector<NodeNetwork*> networksOf(NodeFactory* factory) {
-    std::vector<NodeNetwork*> out;
-    for (ProtoType* p : factory->protoTypes) {
-        if (p->getPtr()->type == NodeNetwork::TYPE_ID)
-            out.push_back(static_cast<NodeNetwork*>(p->getPtr()));
+// Every node prototype of the factory has the weight.
+inline void expectNodeWeights(const NodeFactory& factory, float weight) {
+    for (ProtoType* p : factory.protoTypes) {
+        if (p->getPtr()->type == Node::TYPE_ID) {
+            Node* n = static_cast<Node*>(p->getPtr());
+            EXPECT_EQ(n->weight, weight) << ascii(n->name);
+        }
     }
-    return out;
 }
 
 // Every sequence of node names from the head to an end node, names joined by '|'. The phone
@@ -163,6 +145,16 @@ struct Grammar {
     }
 };
 
+// Each network of the factory, in creation order, accepts exactly the sequences that the
+// grammar spells for its label.
+inline void expectNetworksFollow(const Grammar& grammar, const NodeFactory& factory,
+                                 const std::vector<std::string>& labels) {
+    std::vector<NodeNetwork*> networks = networksOf(factory);
+    ASSERT_EQ(networks.size(), labels.size());
+    for (size_t i = 0; i < networks.size(); ++i)
+        EXPECT_EQ(acceptedSequences(networks[i]), grammar.sequences(labels[i])) << labels[i];
+}
+
 // Names of a path's Points, runs of one name written once with their count: "0~9*4".
 inline std::string names(const NetworkPath& path) {
     std::vector<std::string> out;
@@ -175,14 +167,6 @@ inline std::string names(const NetworkPath& path) {
         i = j;
     }
     return join(out, " ");
-}
-
-// The Points' texts put together: the number as the network corrected it.
-inline std::string corrected(const NetworkPath& path) {
-    std::wstring s;
-    for (const NetworkPath::Point& p : path.points)
-        s += p.text;
-    return ascii(s);
 }
 
 // How a path reads its text: "start+length corrected [names]".
@@ -203,24 +187,20 @@ inline std::vector<std::string> readings(const std::vector<NetworkPath>& paths) 
 inline std::vector<NetworkPath> searchLine(NodeNetwork* network, const std::wstring& text) {
     std::vector<std::wstring> words;
     std::wistringstream in(text);
-    for (std::wstring w; in >> w;)
+    std::wstring joined;
+    for (std::wstring w; in >> w;) {
+        joined += (joined.empty() ? L"" : L" ") + w;
         words.push_back(w);
-    WordLine line;
-    fillLine(line, words);
-    EXPECT_EQ(line.getText(), text) << "texts are single-blank separated";
-    NetworkTraveler traveler;
-    return traveler.searchNetwork(network, line);
+    }
+    EXPECT_EQ(joined, text) << "texts are single-blank separated";
+    return searchLine(network, words);
 }
 
-// A run-of-words search over one word holding the text.
-inline std::vector<NetworkPath> searchWord(NodeNetwork* network, const std::wstring& text) {
-    Word word;
-    for (wchar_t c : text)
-        word.addCharacter(makeLetter(c));
-    std::vector<Word*> words{&word};
-    NetworkTraveler traveler;
-    return traveler.searchNetwork(network, words);
-}
+// A text, and what the search reads from the whole of it.
+struct WholeCase {
+    const wchar_t* text;
+    std::set<std::string> whole;
+};
 
 // The distinct readings of the paths that cover the whole text (a merged network may reach
 // one reading along two routes).
@@ -228,17 +208,7 @@ inline std::set<std::string> wholeReadings(const std::vector<NetworkPath>& paths
                                            const std::wstring& text) {
     std::set<std::string> out;
     for (const NetworkPath& p : paths) {
-        if (p.start == 0 && p.length == text.size()) out.insert(reading(p));
-    }
-    return out;
-}
-
-// The distinct corrected texts of the paths that cover the whole text.
-inline std::set<std::string> wholeTexts(const std::vector<NetworkPath>& paths,
-                                        const std::wstring& text) {
-    std::set<std::string> out;
-    for (const NetworkPath& p : paths) {
-        if (p.start == 0 && p.length == text.size()) out.insert(corrected(p));
+        if (coversWhole(p, text)) out.insert(reading(p));
     }
     return out;
 }

@@ -91,38 +91,29 @@ TEST_F(Korea, MakesItsPrototypesInOrderWithTheirTestsAndMaps) {
     // Four maps and the null map of the prototypes without one.
     EXPECT_EQ(f->conversionMaps.size(), 5u);
     EXPECT_EQ(f->deligates.size(), 20u);
-    for (ProtoType* p : f->protoTypes) {
-        if (p->getPtr()->type == Node::TYPE_ID) {
-            EXPECT_EQ(static_cast<Node*>(p->getPtr())->weight, 1.5f);
-        }
-    }
+    expectNodeWeights(*f, 1.5f);
 }
 
 TEST_F(Korea, EveryNetworkHoldsItsPathsAndTheTopOneIsReturned) {
-    const char* labels[] = {"EXCH3",       "EXCH4",      "LINE4",    "AREA",          "LOCAL_BLANK",
-                            "LOCAL_DELIM", "AREA_LOCAL", "DOMESTIC", "INTERNATIONAL", "TOP"};
-    std::vector<NodeNetwork*> networks = networksOf(builder.factory);
-    ASSERT_EQ(networks.size(), std::size(labels));
-    for (size_t i = 0; i < networks.size(); ++i) {
-        EXPECT_EQ(acceptedSequences(networks[i]), kKorea.sequences(labels[i])) << labels[i];
-    }
+    expectNetworksFollow(kKorea, *builder.factory,
+                         {"EXCH3", "EXCH4", "LINE4", "AREA", "LOCAL_BLANK", "LOCAL_DELIM",
+                          "AREA_LOCAL", "DOMESTIC", "INTERNATIONAL", "TOP"});
+    std::vector<NodeNetwork*> networks = networksOf(*builder.factory);
+    ASSERT_EQ(networks.size(), 10u);
     EXPECT_EQ(top, networks.back());
     // EXCH4 and LINE4 are alike but separate.
     EXPECT_NE(networks[1], networks[2]);
 }
 
 TEST_F(Korea, AreaCodesShareTheirFirstDigitsAfterTheMerge) {
-    NodeNetwork* area = networksOf(builder.factory).at(3);
+    NodeNetwork* area = networksOf(*builder.factory).at(3);
     EXPECT_EQ(shape(area->head),
               "head(1(0*,1*,6*,7*,8*,9*),6(0*,1*,2*,3*,4*),5(0*,1*,2*,3*,4*,5*),7(0*),8(0*),2*,"
               "3(1*,2*,3*,0(3*)),4(1*,2*,3*,4*))");
 }
 
 TEST_F(Korea, AcceptsTheAreaCodesOfItsTableAfterTheLeadingZero) {
-    struct Case {
-        const wchar_t* text;
-        std::set<std::string> whole;
-    } cases[] = {
+    const WholeCase cases[] = {
         {L"02-123-4567", {"0+11 02-123-4567 [0 2 space delimiter space 0-9*3 delimiter 0-9*4]"}},
         {L"031-123-4567",
          {"0+12 031-123-4567 [0 3 1 space delimiter space 0-9*3 delimiter 0-9*4]"}},
@@ -136,17 +127,14 @@ TEST_F(Korea, AcceptsTheAreaCodesOfItsTableAfterTheLeadingZero) {
         {L"09-123-4567", {}},
         {L"0103-123-4567", {}},
     };
-    for (const Case& c : cases) {
+    for (const WholeCase& c : cases) {
         EXPECT_EQ(wholeReadings(searchLine(top, c.text), c.text), c.whole) << ascii(c.text);
     }
 }
 
 TEST_F(Korea, ReadsDomesticAndInternationalForms) {
     // Blanks are stepped over; the corrected text leaves them out.
-    struct Case {
-        const wchar_t* text;
-        std::set<std::string> whole;
-    } cases[] = {
+    const WholeCase cases[] = {
         {L"0212345678", {"0212345678"}},
         {L"02 123 4567", {"021234567"}},
         {L"02)123-4567", {"02)123-4567"}},
@@ -168,7 +156,7 @@ TEST_F(Korea, ReadsDomesticAndInternationalForms) {
         {L"0l0-123-4567", {"010-123-4567"}},
         {L"0S1-123-4567", {}},
     };
-    for (const Case& c : cases) {
+    for (const WholeCase& c : cases) {
         EXPECT_EQ(wholeTexts(searchLine(top, c.text), c.text), c.whole) << ascii(c.text);
     }
 }

@@ -55,11 +55,7 @@ TEST_F(USA, MakesItsPrototypesInOrderWithoutMaps) {
               expected);
     EXPECT_EQ(f->conversionMaps, (std::set<ConversionMap*>{nullptr}));
     EXPECT_EQ(f->deligates.size(), 14u);
-    for (ProtoType* p : f->protoTypes) {
-        if (p->getPtr()->type == Node::TYPE_ID) {
-            EXPECT_EQ(static_cast<Node*>(p->getPtr())->weight, 1.5f);
-        }
-    }
+    expectNodeWeights(*f, 1.5f);
 }
 
 TEST_F(USA, LetterPrototypesTakeOneLetterOfTheirRange) {
@@ -84,20 +80,15 @@ TEST_F(USA, LetterPrototypesTakeOneLetterOfTheirRange) {
 }
 
 TEST_F(USA, EveryNetworkHoldsItsPathsAndTheTopOneIsReturned) {
-    const char* labels[] = {"SEP", "AREA", "EXCHANGE", "LINE", "COUNTRY", "TOP"};
-    std::vector<NodeNetwork*> networks = networksOf(builder.factory);
-    ASSERT_EQ(networks.size(), std::size(labels));
-    for (size_t i = 0; i < networks.size(); ++i) {
-        EXPECT_EQ(acceptedSequences(networks[i]), kUSA.sequences(labels[i])) << labels[i];
-    }
+    expectNetworksFollow(kUSA, *builder.factory,
+                         {"SEP", "AREA", "EXCHANGE", "LINE", "COUNTRY", "TOP"});
+    std::vector<NodeNetwork*> networks = networksOf(*builder.factory);
+    ASSERT_EQ(networks.size(), 6u);
     EXPECT_EQ(top, networks.back());
 }
 
 TEST_F(USA, ExchangesEndingInElevenAreRejected) {
-    struct Case {
-        const wchar_t* text;
-        std::set<std::string> whole;
-    } cases[] = {
+    const WholeCase cases[] = {
         {L"212-1234", {"0+8 212-1234 [2~9 0~9 !0~8 -./ 0~9*4]"}},
         {L"211-1234", {}},
         {L"201-1234", {"0+8 201-1234 [2~9 0~9 !0~8 -./ 0~9*4]"}},
@@ -113,16 +104,13 @@ TEST_F(USA, ExchangesEndingInElevenAreRejected) {
         {L"191-212-1234", {}},
         {L"291-212-1234", {}},
     };
-    for (const Case& c : cases) {
+    for (const WholeCase& c : cases) {
         EXPECT_EQ(wholeReadings(searchLine(top, c.text), c.text), c.whole) << ascii(c.text);
     }
 }
 
 TEST_F(USA, ReadsCountryAndAreaCodesInTheirForms) {
-    struct Case {
-        const wchar_t* text;
-        std::set<std::string> whole;
-    } cases[] = {
+    const WholeCase cases[] = {
         {L"212-555-1234", {"212-555-1234"}},
         {L"212.555.1234", {"212.555.1234"}},
         {L"212/555/1234", {"212/555/1234"}},
@@ -138,17 +126,14 @@ TEST_F(USA, ReadsCountryAndAreaCodesInTheirForms) {
         {L"2-800-555-1234", {}},
         {L"+2 800 555 1234", {}},
     };
-    for (const Case& c : cases) {
+    for (const WholeCase& c : cases) {
         EXPECT_EQ(wholeTexts(searchLine(top, c.text), c.text), c.whole) << ascii(c.text);
     }
 }
 
 TEST_F(USA, ReadsLetteredNumbers) {
     // A lettered exchange keeps its first digit; a line is all digits or all letters.
-    struct Case {
-        const wchar_t* text;
-        std::set<std::string> whole;
-    } cases[] = {
+    const WholeCase cases[] = {
         {L"800-3FL-OWER",
          {"0+12 800-3FL-OWER [2~9 0~8 0~9 -./ 2~9 0~9_alpha !0~8_alpha -./ 0~9_alpha*4]"}},
         {L"1-800-FLOWERS", {}},
@@ -161,7 +146,7 @@ TEST_F(USA, ReadsLetteredNumbers) {
         {L"555-12AB", {}},
         {L"555-CALL", {"0+8 555-CALL [2~9 0~9 !0~8 -./ 0~9_alpha*4]"}},
     };
-    for (const Case& c : cases) {
+    for (const WholeCase& c : cases) {
         EXPECT_EQ(wholeReadings(searchLine(top, c.text), c.text), c.whole) << ascii(c.text);
     }
 }
