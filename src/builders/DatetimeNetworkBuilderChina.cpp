@@ -265,42 +265,16 @@ std::vector<std::string> DatetimeNetworkBuilderChina::PARSE_DATETIME_DUR_DATETIM
 void retrieve_datetime_chinese(std::wstring& year, std::wstring& month, std::wstring& day,
                                std::wstring& weekday, std::wstring& hour, std::wstring& minute,
                                std::wstring& second, unsigned* ampm, Points& points) {
+    std::wstring* const fields[FIELD_COUNT] = {&year, &month,  &day,   &weekday,
+                                               &hour, &minute, &second};
     bool pm = false;
     for (const NetworkPath::Point& p : points) {
-        const DatetimePart* part = chinaReading.partOf(p);
-        if (part == nullptr) continue;
-        switch (*part) {
-            case DatetimePart::Year:
-                year = p.text;
-                break;
-            case DatetimePart::ShortYear:
-                year = L"**" + p.text;
-                break;
-            case DatetimePart::Month:
-                month = two_digits(p.text);
-                break;
-            case DatetimePart::Day:
-                day = two_digits(p.text);
-                break;
-            case DatetimePart::Hour:
-                hour = two_digits(p.text);
-                break;
-            case DatetimePart::Minute:
-                minute = two_digits(p.text);
-                break;
-            case DatetimePart::Second:
-                second = two_digits(p.text);
-                break;
-            case DatetimePart::Weekday:
-                if (const std::wstring* code = chinaReading.weekdayOf(p.text)) weekday = *code;
-                break;
-            case DatetimePart::Ampm:
-                *ampm = chinaReading.ampmOf(p.text);
-                pm = pm || *ampm == AMPM_PM;
-                break;
-            case DatetimePart::FirstMonth:
-            case DatetimePart::FirstDay:
-                break;
+        FieldValue v;
+        if (chinaReading.isAmpm(p)) {
+            *ampm = chinaReading.ampmOf(p.text);
+            pm = pm || *ampm == AMPM_PM;
+        } else if (chinaReading.valueOf(p, v)) {
+            *fields[v.field] = v.value;
         }
     }
     if (pm && hour != L"**") hour = std::to_wstring(hour_with_ampm(leading_number(hour), AMPM_PM));

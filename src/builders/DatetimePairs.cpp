@@ -98,6 +98,55 @@ const DatetimePart* DatetimeReading::partOf(const NetworkPath::Point& point) con
     return found == parts.end() ? nullptr : &found->second;
 }
 
+bool DatetimeReading::isAmpm(const NetworkPath::Point& point) const {
+    const DatetimePart* part = partOf(point);
+    return part != nullptr && *part == DatetimePart::Ampm;
+}
+
+bool DatetimeReading::valueOf(const NetworkPath::Point& point, FieldValue& out) const {
+    const DatetimePart* part = partOf(point);
+    if (part == nullptr) return false;
+    const std::wstring& text = point.text;
+    switch (*part) {
+        case DatetimePart::Year:
+            out = {FIELD_YEAR, text};
+            return true;
+        case DatetimePart::ShortYear:
+            out = {FIELD_YEAR, L"**" + text};
+            return true;
+        case DatetimePart::Month:
+            out = {FIELD_MONTH, two_digits(text)};
+            return true;
+        case DatetimePart::Day:
+            out = {FIELD_DAY, two_digits(text)};
+            return true;
+        case DatetimePart::Hour:
+            out = {FIELD_HOUR, two_digits(text)};
+            return true;
+        case DatetimePart::Minute:
+            out = {FIELD_MINUTE, two_digits(text)};
+            return true;
+        case DatetimePart::Second:
+            out = {FIELD_SECOND, two_digits(text)};
+            return true;
+        case DatetimePart::FirstMonth:
+            out = {FIELD_MONTH, L"01"};
+            return true;
+        case DatetimePart::FirstDay:
+            out = {FIELD_DAY, L"01"};
+            return true;
+        case DatetimePart::Weekday:
+            if (const std::wstring* code = weekdayOf(text)) {
+                out = {FIELD_WEEKDAY, *code};
+                return true;
+            }
+            return false;
+        case DatetimePart::Ampm:
+            return false;
+    }
+    return false;
+}
+
 const std::wstring* DatetimeReading::weekdayOf(std::wstring word) const {
     for (wchar_t& c : word) {
         if (c >= L'A' && c <= L'Z') c = c - L'A' + L'a';
@@ -157,47 +206,20 @@ void read_datetime_pairs(std::wstring* year, std::wstring* month, std::wstring* 
                          std::wstring* weekday, std::wstring* hour, std::wstring* minute,
                          std::wstring* second, const std::vector<NetworkPath::Point>& points,
                          const DatetimeReading& reading) {
-    FieldPair years(year), months(month), days(day), weekdays(weekday), hours(hour),
-        minutes(minute), seconds(second);
+    FieldPair pairs[FIELD_COUNT] = {FieldPair(year),    FieldPair(month), FieldPair(day),
+                                    FieldPair(weekday), FieldPair(hour),  FieldPair(minute),
+                                    FieldPair(second)};
     AmpmState ampm;
     for (const NetworkPath::Point& p : points) {
-        const DatetimePart* part = reading.partOf(p);
-        if (part == nullptr) continue;
-        switch (*part) {
-            case DatetimePart::Year:
-                years.write(p.text);
-                break;
-            case DatetimePart::ShortYear:
-                years.write(L"**" + p.text);
-                break;
-            case DatetimePart::Month:
-                months.write(two_digits(p.text));
-                break;
-            case DatetimePart::Day:
-                days.write(two_digits(p.text));
-                break;
-            case DatetimePart::Minute:
-                minutes.write(two_digits(p.text));
-                break;
-            case DatetimePart::Second:
-                seconds.write(two_digits(p.text));
-                break;
-            case DatetimePart::FirstMonth:
-                months.write(L"01");
-                break;
-            case DatetimePart::FirstDay:
-                days.write(L"01");
-                break;
-            case DatetimePart::Hour:
-                readHour(hours, p.text, ampm);
-                break;
-            case DatetimePart::Weekday:
-                if (const std::wstring* code = reading.weekdayOf(p.text)) weekdays.write(*code);
-                break;
-            case DatetimePart::Ampm:
-                ampm.code = reading.ampmOf(p.text);
-                if (hours.count() > 0) ampm.endHasOwnCode = true;
-                break;
+        FieldValue v;
+        if (reading.isAmpm(p)) {
+            ampm.code = reading.ampmOf(p.text);
+            if (pairs[FIELD_HOUR].count() > 0) ampm.endHasOwnCode = true;
+        } else if (reading.valueOf(p, v)) {
+            if (v.field == FIELD_HOUR)
+                readHour(pairs[FIELD_HOUR], v.value, ampm);
+            else
+                pairs[v.field].write(v.value);
         }
     }
 }

@@ -74,6 +74,12 @@ enum class DatetimePart {
     FirstDay,
 };
 
+// What one Point of a path writes: a value into a field.
+struct FieldValue {
+    DatetimeField field;
+    std::wstring value;
+};
+
 // How a locale reads its paths.
 struct DatetimeReading {
     // The part of every node name that tells one; other nodes are passed over.
@@ -85,6 +91,13 @@ struct DatetimeReading {
 
     // The part of a Point's node, if it tells one.
     const DatetimePart* partOf(const NetworkPath::Point& point) const;
+    // Whether the Point's node is the AM/PM word.
+    bool isAmpm(const NetworkPath::Point& point) const;
+    // What the Point writes, by its node's part: a number with a leading "0" when it has one
+    // digit, a two-digit year after "**", a weekday word as its code, "01" for the word of the
+    // first month or day. False for an AM/PM word, a weekday word without a code and a node
+    // that tells no part.
+    bool valueOf(const NetworkPath::Point& point, FieldValue& out) const;
     // The weekday code of a word (with 'A' to 'Z' lowered); NULL for a word without one.
     const std::wstring* weekdayOf(std::wstring word) const;
     // The ampm code of a word; 0 for a word without one.
