@@ -12,22 +12,7 @@ namespace {
 const PathParser single = DatetimeNetworkBuilderChina::PARSE_DATETIME;
 const PathParser range = DatetimeNetworkBuilderChina::PARSE_DATETIME_DUR_DATETIME;
 
-// The builder with its network, built once for all tests of this file.
-struct Built {
-    DatetimeNetworkBuilderChina builder;
-    NodeNetwork* network = builder.buildNetwork();
-};
-
-const Built& built() {
-    static const Built once;
-    return once;
-}
-
-class ChinaNetwork : public ::testing::Test {
-  protected:
-    NodeNetwork* network = built().network;
-    const NodeFactory& factory = *built().builder.factory;
-};
+using ChinaNetwork = BuiltNetwork<DatetimeNetworkBuilderChina>;
 
 TEST_F(ChinaNetwork, PrototypesAreCreatedInTheListedOrder) {
     // clang-format off
@@ -185,12 +170,9 @@ TEST_F(ChinaNetwork, PairedReaderFillsStartThenEnd) {
         {L"3月5日-7日", "****0305*********-******07*********"},
     };
     for (const Case& c : cases) {
-        std::wstring text;
         std::set<std::string> got;
-        for (NetworkPath& path : searchPaths(network, {c.text}, Search::Words, &text)) {
-            if (path.start != 0 || path.length != text.size()) continue;
+        for (NetworkPath& path : wholeTextPaths(network, {c.text}, Search::Words))
             got.insert(readPairs(retrieve_datetime_china, path.points));
-        }
         EXPECT_EQ(got, std::set<std::string>{c.fields}) << utf8(c.text);
     }
 }

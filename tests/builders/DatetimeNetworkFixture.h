@@ -1,7 +1,7 @@
-// Helpers for the tests of the China and Korea date-and-time networks: the two searches the
-// pattern matchers run (over a run of words joined without separators, or over a line whose
-// words are joined by blanks), the parsed readings of the paths that cover a whole text, and
-// walks over a built network's nodes.
+// Helpers for the tests of the date-and-time networks: the network built once per test file,
+// the two searches the pattern matchers run (over a run of words joined without separators, or
+// over a line whose words are joined by blanks), the paths and parsed readings that cover a
+// whole text, and walks over a built network's nodes.
 #ifndef OMNA_TESTS_BUILDERS_DATETIME_NETWORK_FIXTURE_H
 #define OMNA_TESTS_BUILDERS_DATETIME_NETWORK_FIXTURE_H
 
@@ -13,11 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "builders/BuilderTestFixture.h"
 #include "builders/DatetimePairs.h"
-#include "model/ModelFixture.h"
-#include "network/MatchingDeligate.h"
 #include "network/NetworkPath.h"
-#include "network/NetworkTraveler.h"
 #include "network/Node.h"
 #include "network/NodeFactory.h"
 #include "network/NodeNetwork.h"
@@ -64,39 +62,60 @@ struct Reading {
     }
 };
 
+// The network of a builder, built once for all tests of a file.
+template <typename Builder>
+class BuiltNetwork : public ::testing::Test {
+  protected:
+    struct Built {
+        Builder builder;
+        NodeNetwork* network = builder.buildNetwork();
+    };
+
+    static const Built& built() {
+        static const Built once;
+        return once;
+    }
+
+    NodeNetwork* network = built().network;
+    const NodeFactory& factory = *built().builder.factory;
+};
+
 // The matched paths of a search over the words, as the pattern matcher would search them.
 inline std::vector<NetworkPath> searchPaths(NodeNetwork* network,
-                                            const std::vector<std::wstring>& words, Search search,
-                                            std::wstring* text = nullptr) {
-    WordLine line;
-    fillLine(line, words);
-    NetworkTraveler traveler;
-    if (search == Search::Line) {
-        if (text) *text = line.getText();
-        return traveler.searchNetwork(network, line);
+                                            const std::vector<std::wstring>& words, Search search) {
+    return search == Search::Line ? searchLine(network, words) : searchWords(network, words);
+}
+
+// The text a search reads: the words joined by blanks in a line, without separators in a run.
+inline std::wstring searchedText(const std::vector<std::wstring>& words, Search search) {
+    std::wstring text;
+    for (const std::wstring& w : words)
+        text += (text.empty() || search == Search::Words ? L"" : L" ") + w;
+    return text;
+}
+
+// The paths that start at the first character and cover the whole searched text.
+inline std::vector<NetworkPath> wholeTextPaths(NodeNetwork* network,
+                                               const std::vector<std::wstring>& words,
+                                               Search search) {
+    const std::wstring text = searchedText(words, search);
+    std::vector<NetworkPath> whole;
+    for (NetworkPath& path : searchPaths(network, words, search)) {
+        if (coversWhole(path, text)) whole.push_back(path);
     }
-    if (text) {
-        text->clear();
-        for (const std::wstring& w : words)
-            *text += w;
-    }
-    return traveler.searchNetwork(network, line.getWords());
+    return whole;
 }
 
 inline Reading readingOf(NetworkPath& path) {
     return {path.parser, path.parser ? path.parser(path.points) : std::vector<std::string>{}};
 }
 
-// The distinct readings of the paths that start at the first character and cover the whole
-// searched text.
+// The distinct readings of the paths that cover the whole searched text.
 inline std::set<Reading> wholeTextReadings(NodeNetwork* network,
                                            const std::vector<std::wstring>& words, Search search) {
-    std::wstring text;
-    std::vector<NetworkPath> paths = searchPaths(network, words, search, &text);
     std::set<Reading> readings;
-    for (NetworkPath& path : paths) {
-        if (path.start == 0 && path.length == text.size()) readings.insert(readingOf(path));
-    }
+    for (NetworkPath& path : wholeTextPaths(network, words, search))
+        readings.insert(readingOf(path));
     return readings;
 }
 
@@ -156,16 +175,6 @@ inline std::vector<std::wstring> prototypeNames(const NodeFactory& factory) {
     return names;
 }
 
-// The networks of the factory's network prototypes, in creation order.
-inline std::vector<NodeNetwork*> networksOf(const NodeFactory& factory) {
-    std::vector<NodeNetwork*> networks;
-    for (ProtoType* p : factory.protoTypes) {
-        if (p->getPtr()->type == NodeNetwork::TYPE_ID)
-            networks.push_back(static_cast<NodeNetwork*>(p->getPtr()));
-    }
-    return networks;
-}
-
 // One worked example: the search, the words, and the reading every path over the whole text
 // gives.
 struct Example {
@@ -216,20 +225,6 @@ inline void expectParsersOnTopEndNodes(const NodeFactory& factory, PathParser si
         for (Node* n : nodesBelow(inner->head))
             EXPECT_EQ(n->getParser(), nullptr) << utf8(n->name);
     }
-}
-
-// What a callback test does at a position: -1 when it rejects, else the length of the one
-// Point it appends, which must be empty, at the position and free.
-inline int callbackLength(MatchCallback test, const std::wstring& text, unsigned pos) {
-    std::vector<NetworkPath::Point> out;
-    test(text, pos, nullptr, out, 1.5f);
-    if (out.empty()) return -1;
-    EXPECT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0].node, nullptr);
-    EXPECT_EQ(out[0].text, L"");
-    EXPECT_EQ(out[0].pos, pos);
-    EXPECT_EQ(out[0].cost, 0.0f);
-    return static_cast<int>(out[0].length);
 }
 
 // A paired reader (each field a start and an end) run over the Points, composed as a field

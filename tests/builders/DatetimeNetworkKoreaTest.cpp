@@ -14,22 +14,7 @@ using Builder = DatetimeNetworkBuilderKorea;
 const PathParser single = Builder::PARSE_DATETIME;
 const PathParser range = Builder::PARSE_DATETIME_DUR_DATETIME;
 
-// The builder with its network, built once for all tests of this file.
-struct Built {
-    Builder builder;
-    NodeNetwork* network = builder.buildNetwork();
-};
-
-const Built& built() {
-    static const Built once;
-    return once;
-}
-
-class KoreaNetwork : public ::testing::Test {
-  protected:
-    NodeNetwork* network = built().network;
-    const NodeFactory& factory = *built().builder.factory;
-};
+using KoreaNetwork = BuiltNetwork<Builder>;
 
 TEST_F(KoreaNetwork, PrototypesAreCreatedInTheListedOrder) {
     // clang-format off

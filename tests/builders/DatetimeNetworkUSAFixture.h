@@ -5,15 +5,13 @@
 #define OMNA_TESTS_BUILDERS_DATETIME_NETWORK_USA_FIXTURE_H
 
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "builders/DatetimeNetworkBuilderUSA.h"
+#include "builders/DatetimeNetworkFixture.h"
 #include "builders/PinnedToday.h"
-#include "model/ModelFixture.h"
-#include "network/NetworkTraveler.h"
 #include "network/Node.h"
 #include "network/NodeFactory.h"
 #include "network/ProtoType.h"
@@ -107,30 +105,12 @@ class UsaDatetimeNetwork : public PinnedToday {
 
     // Every path found in the words' texts joined without separators.
     static std::vector<NetworkPath> search(const Words& words) {
-        std::vector<std::unique_ptr<Word>> owned;
-        std::vector<Word*> run;
-        for (const std::wstring& text : words) {
-            owned.emplace_back(makeWord(text));
-            run.push_back(owned.back().get());
-        }
-        NetworkTraveler traveler;
-        return traveler.searchNetwork(network, run);
-    }
-
-    static std::size_t joinedLength(const Words& words) {
-        std::size_t length = 0;
-        for (const std::wstring& word : words)
-            length += word.size();
-        return length;
+        return searchWords(network, words);
     }
 
     // The paths that cover the whole joined text.
     static std::vector<NetworkPath> wholeMatches(const Words& words) {
-        std::vector<NetworkPath> whole;
-        for (const NetworkPath& path : search(words)) {
-            if (path.start == 0 && path.length == joinedLength(words)) whole.push_back(path);
-        }
-        return whole;
+        return wholeTextPaths(network, words, Search::Words);
     }
 
     // The top rows that some path covering the whole joined text follows.

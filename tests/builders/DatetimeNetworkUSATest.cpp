@@ -285,19 +285,13 @@ TEST(DatetimeNetworkUSAKeywords, EveryWeekdayWordHasACode) {
     }
 }
 
-// The end nodes below n along Forward links, each once (a node below an embedded network
-// with several end nodes has several parents).
-void collectEndNodes(Node* n, std::set<Node*>& out, std::set<Node*>& seen) {
-    for (const Link& link : n->children) {
-        if (link.direction == Link::Backward || !seen.insert(link.node).second) continue;
-        if (link.node->endNode) out.insert(link.node);
-        collectEndNodes(link.node, out, seen);
-    }
-}
-
+// The end nodes below the network's head, each once (a node below an embedded network with
+// several end nodes has several parents).
 std::set<Node*> endNodesOf(NodeNetwork* network) {
-    std::set<Node*> ends, seen;
-    collectEndNodes(network->head, ends, seen);
+    std::set<Node*> ends;
+    for (Node* n : testing::nodesBelow(network->head)) {
+        if (n->isEndNode()) ends.insert(n);
+    }
     return ends;
 }
 
@@ -358,19 +352,9 @@ TEST(DatetimeNetworkUSACallbacks, AcceptWithOneEmptyPointWhereTheFrameAllows) {
         {Builder::LOOKAHEAD_DATERANGE, "LAR", L"12/25", 9, true},
     };
     for (const auto& c : cases) {
-        std::vector<NetworkPath::Point> out;
-        c.test(c.text, c.pos, nullptr, out, 1.5f);
         SCOPED_TRACE(std::string(c.testName) + " at " + std::to_string(c.pos) + " of " +
                      narrowed(c.text));
-        if (!c.accepts) {
-            EXPECT_TRUE(out.empty());
-            continue;
-        }
-        ASSERT_EQ(out.size(), 1u);
-        EXPECT_EQ(out[0].text, L"");
-        EXPECT_EQ(out[0].pos, c.pos);
-        EXPECT_EQ(out[0].length, 0u);
-        EXPECT_EQ(out[0].cost, 0.0f);
+        EXPECT_EQ(testing::callbackLength(c.test, c.text, c.pos), c.accepts ? 0 : -1);
     }
 }
 
