@@ -12,10 +12,6 @@ namespace {
 
 using Points = std::vector<NetworkPath::Point>;
 
-bool allStars(const std::wstring& text) {
-    return text.find_first_not_of(L'*') == text.npos;
-}
-
 // A field text as an unsigned decimal number; 0 when it does not start with one.
 unsigned readDecimal(const std::wstring& text) {
     std::wistringstream in(text);
@@ -42,8 +38,8 @@ std::string narrowField(const std::wstring& text) {
 // When exactly one of two fields of the same width is unset, it takes the other's value.
 void completePair(std::wstring& a, std::wstring& b) {
     if (a.size() != b.size()) return;
-    const bool aUnset = allStars(a);
-    const bool bUnset = allStars(b);
+    const bool aUnset = is_unset(a);
+    const bool bUnset = is_unset(b);
     if (aUnset && !bUnset) a = b;
     if (bUnset && !aUnset) b = a;
 }
@@ -94,6 +90,21 @@ const WeekdayStep* stepOf(const std::wstring& weekday) {
 }
 
 }  // namespace
+
+bool is_unset(const std::wstring& field) {
+    return field.find_first_not_of(L'*') == field.npos;
+}
+
+std::wstring two_digits(const std::wstring& text) {
+    return text.size() == 1 ? L"0" + text : text;
+}
+
+std::wstring ascii_lower(std::wstring text) {
+    for (wchar_t& c : text) {
+        if (c >= L'A' && c <= L'Z') c = c - L'A' + L'a';
+    }
+    return text;
+}
 
 bool isWeekdayCode(const std::wstring& text) {
     return stepOf(text) != nullptr;
@@ -154,9 +165,7 @@ void adjust_hour_base_on_ampm_range(std::wstring& startHour, std::wstring& start
 }
 
 std::wstring parse_MON(std::wstring text) {
-    for (wchar_t& c : text) {
-        if (c >= L'A' && c <= L'Z') c = c - L'A' + L'a';
-    }
+    text = ascii_lower(text);
     for (const MonthWord& month : monthWords) {
         if (text == month.word) return padded(month.month, 2);
     }

@@ -35,6 +35,15 @@ inline constexpr WeekdayStep nextWeekdayTable[7] = {
     {L"FRI", L"SAT"}, {L"SAT", L"SUN"}, {L"SUN", L"MON"},
 };
 
+// Whether a field holds no value: it is all '*'.
+bool is_unset(const std::wstring& field);
+
+// A number read from a path as a field of two digits: one digit gets a leading "0".
+std::wstring two_digits(const std::wstring& text);
+
+// The text with 'A' to 'Z' lowered, as the weekday and month words are looked up.
+std::wstring ascii_lower(std::wstring text);
+
 // Whether the text is one of the codes "MON" to "SUN".
 bool isWeekdayCode(const std::wstring& text);
 

@@ -90,10 +90,6 @@ void completeTime(DatetimePairs& f, unsigned half) {
                       f.fields[FIELD_SECOND][half]);
 }
 
-bool given(const std::wstring& field) {
-    return field.find_first_not_of(L'*') != std::wstring::npos;
-}
-
 }  // namespace
 
 DatetimeNetworkBuilderKorea::DatetimeNetworkBuilderKorea() : factory(new NodeFactory()) {}
@@ -304,7 +300,7 @@ std::vector<std::string> DatetimeNetworkBuilderKorea::PARSE_DATETIME_DUR_DATETIM
         std::wstring& end = f.fields[field][1];
         // A weekday names the day of its own end; only the same date shares it.
         if (field == FIELD_WEEKDAY && !f.sameDate()) continue;
-        if (given(start) && !given(end)) end = start;
+        if (!is_unset(start) && is_unset(end)) end = start;
     }
     return {f.compose()};
 }

@@ -147,11 +147,8 @@ bool DatetimeReading::valueOf(const NetworkPath::Point& point, FieldValue& out) 
     return false;
 }
 
-const std::wstring* DatetimeReading::weekdayOf(std::wstring word) const {
-    for (wchar_t& c : word) {
-        if (c >= L'A' && c <= L'Z') c = c - L'A' + L'a';
-    }
-    const auto found = weekdays.find(word);
+const std::wstring* DatetimeReading::weekdayOf(const std::wstring& word) const {
+    const auto found = weekdays.find(ascii_lower(word));
     return found == weekdays.end() ? nullptr : &found->second;
 }
 
@@ -189,10 +186,6 @@ unsigned leading_number(const std::wstring& text) {
         value = value * 10 + static_cast<unsigned>(c - L'0');
     }
     return value;
-}
-
-std::wstring two_digits(const std::wstring& text) {
-    return text.size() == 1 ? L"0" + text : text;
 }
 
 unsigned hour_with_ampm(unsigned hour, unsigned ampm) {

@@ -99,7 +99,7 @@ struct DatetimeReading {
     // that tells no part.
     bool valueOf(const NetworkPath::Point& point, FieldValue& out) const;
     // The weekday code of a word (with 'A' to 'Z' lowered); NULL for a word without one.
-    const std::wstring* weekdayOf(std::wstring word) const;
+    const std::wstring* weekdayOf(const std::wstring& word) const;
     // The ampm code of a word; 0 for a word without one.
     unsigned ampmOf(const std::wstring& word) const;
 };
@@ -114,9 +114,6 @@ std::map<std::wstring, unsigned> ampm_codes(
 
 // The leading decimal digits of a text as a number; 0 when it starts with none.
 unsigned leading_number(const std::wstring& text);
-
-// A one-character number gets a leading "0".
-std::wstring two_digits(const std::wstring& text);
 
 // The hour a marker makes of `hour`: AM takes 12 from an hour above 11, PM adds 12 to an hour
 // up to 12, the daytime word adds 12 to an hour up to 11.

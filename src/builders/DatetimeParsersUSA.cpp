@@ -46,18 +46,6 @@ unsigned numberValue(const std::wstring& digits) {
     return value;
 }
 
-// One-character numbers get a leading zero.
-std::wstring padded(const std::wstring& text) {
-    return text.size() == 1 ? L"0" + text : text;
-}
-
-std::wstring asciiLower(std::wstring text) {
-    for (wchar_t& c : text) {
-        if (c >= L'A' && c <= L'Z') c = c - L'A' + L'a';
-    }
-    return text;
-}
-
 bool isPmWord(const std::wstring& text) {
     for (const std::wstring& word : usaPattern.pmWords) {
         if (word == text) return true;
@@ -233,23 +221,23 @@ void retrieve_datetime(std::wstring& year, std::wstring& month, std::wstring& da
         if (name == L"MON") {
             month = parse_MON(text);
         } else if (name == L"DDDAY") {
-            const auto code = usaPattern.weekdayMap.find(asciiLower(text));
+            const auto code = usaPattern.weekdayMap.find(ascii_lower(text));
             if (code != usaPattern.weekdayMap.end()) weekday = code->second;
         } else if (name == L"MM") {
-            month = padded(text);
+            month = two_digits(text);
         } else if (name == L"DD" || name == L"DDst" || name == L"DDnd" || name == L"DDrd" ||
                    name == L"DDth") {
-            day = padded(text);
+            day = two_digits(text);
         } else if (name == L"YYYY") {
             year = text;
         } else if (name == L"YY") {
             year = L"**" + text;
         } else if (name == L"hh") {
-            hour = padded(text);
+            hour = two_digits(text);
         } else if (name == L"mm") {
-            minute = padded(text);
+            minute = two_digits(text);
         } else if (name == L"ss") {
-            second = padded(text);
+            second = two_digits(text);
         } else if (name == L"AMPM") {
             const bool pmWord = isPmWord(text);
             (pmWord ? pm : am) = true;
