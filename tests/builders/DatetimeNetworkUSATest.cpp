@@ -2,6 +2,7 @@
 // the look-around tests that frame its top paths, and which texts its paths match.
 #include <gtest/gtest.h>
 
+#include "builders/DatetimeFields.h"
 #include "builders/DatetimeNetworkUSAFixture.h"
 #include "network/ConversionMap.h"
 #include "network/MatchingDeligate.h"
@@ -277,12 +278,8 @@ TEST(DatetimeNetworkUSAKeywords, EveryWeekdayWordHasACode) {
     EXPECT_EQ(usaPattern.monthWords.size(), 48u);
     EXPECT_EQ(usaPattern.lookBehindWords.size(), 44u);
     EXPECT_EQ(usaPattern.lookAheadWords.size(), 54u);
-    for (const std::wstring& word : usaPattern.weekdayWords) {
-        std::wstring lower = word;
-        for (wchar_t& c : lower)
-            if (c >= L'A' && c <= L'Z') c += L'a' - L'A';
-        EXPECT_EQ(usaPattern.weekdayMap.count(lower), 1u) << narrowed(word);
-    }
+    for (const std::wstring& word : usaPattern.weekdayWords)
+        EXPECT_EQ(usaPattern.weekdayMap.count(ascii_lower(word)), 1u) << narrowed(word);
 }
 
 // The end nodes below the network's head, each once (a node below an embedded network with
