@@ -183,7 +183,8 @@ std::vector<NetworkPath> NetworkTraveler::searchNetwork(NodeNetwork* network,
         for (const Range* r : *best)
             result.push_back(paths[r - ranges.data()]);
     }
-    return result;
+    paths = std::move(result);
+    return paths;
 }
 
 bool NetworkTraveler::compare(const NetworkPath& a, const NetworkPath& b) {

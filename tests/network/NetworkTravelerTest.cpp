@@ -249,6 +249,8 @@ TEST(NetworkTravelerWordList, BestChainOfDisjointPaths) {
         std::vector<std::wstring> words = c.words;
         EXPECT_EQ(show(traveler.searchNetwork(t.network, words)), c.expected)
             << ::testing::PrintToString(c.words.size());
+        // The accumulator keeps the last result, as after every search.
+        EXPECT_EQ(show(traveler.paths), c.expected) << ::testing::PrintToString(c.words.size());
     }
 }
 
