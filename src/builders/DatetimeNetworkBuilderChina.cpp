@@ -3,6 +3,7 @@
 #include "builders/DatetimeNetworkBuilderChina.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "builders/DatetimeFields.h"
 #include "builders/DatetimeLookAround.h"
@@ -68,6 +69,8 @@ const DatetimeReading chinaReading = {
         {L"\u4E2D\u5348", AMPM_PM},
         {L"\u4E0B\u5348", AMPM_PM},
     }),
+    // Any other word sets no code.
+    std::nullopt,
 };
 
 bool isTimePart(const NetworkPath::Point& point) {
@@ -271,8 +274,10 @@ void retrieve_datetime_chinese(std::wstring& year, std::wstring& month, std::wst
     for (const NetworkPath::Point& p : points) {
         FieldValue v;
         if (chinaReading.isAmpm(p)) {
-            *ampm = chinaReading.ampmOf(p.text);
-            pm = pm || *ampm == AMPM_PM;
+            const std::optional<unsigned> code = chinaReading.ampmOf(p.text);
+            if (!code) continue;
+            *ampm = *code;
+            pm = pm || *code == AMPM_PM;
         } else if (chinaReading.valueOf(p, v)) {
             *fields[v.field] = v.value;
         }

@@ -65,9 +65,9 @@ const DatetimeReading koreaReading = {
         {L"\uC624\uD6C4", AMPM_PM},
         {L"\uC800\uB141", AMPM_PM},
         {L"\uBC24", AMPM_PM},
-        // 낮
-        {L"\uB0AE", AMPM_DAYTIME},
     }),
+    // 낮, and any other word: the daytime code.
+    AMPM_DAYTIME,
 };
 
 // 간

@@ -152,9 +152,10 @@ const std::wstring* DatetimeReading::weekdayOf(const std::wstring& word) const {
     return found == weekdays.end() ? nullptr : &found->second;
 }
 
-unsigned DatetimeReading::ampmOf(const std::wstring& word) const {
+std::optional<unsigned> DatetimeReading::ampmOf(const std::wstring& word) const {
     const auto found = ampmCodes.find(word);
-    return found == ampmCodes.end() ? AMPM_NONE : found->second;
+    if (found == ampmCodes.end()) return otherAmpmCode;
+    return found->second;
 }
 
 std::map<std::wstring, DatetimePart> datetime_parts(
@@ -206,7 +207,9 @@ void read_datetime_pairs(std::wstring* year, std::wstring* month, std::wstring* 
     for (const NetworkPath::Point& p : points) {
         FieldValue v;
         if (reading.isAmpm(p)) {
-            ampm.code = reading.ampmOf(p.text);
+            const std::optional<unsigned> code = reading.ampmOf(p.text);
+            if (!code) continue;
+            ampm.code = *code;
             if (pairs[FIELD_HOUR].count() > 0) ampm.endHasOwnCode = true;
         } else if (reading.valueOf(p, v)) {
             if (v.field == FIELD_HOUR)

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,6 +89,8 @@ struct DatetimeReading {
     const std::map<std::wstring, std::wstring>& weekdays;
     // AM/PM words to their ampm codes.
     std::map<std::wstring, unsigned> ampmCodes;
+    // The code of an AM/PM word without an entry; none when such a word sets no code.
+    std::optional<unsigned> otherAmpmCode;
 
     // The part of a Point's node, if it tells one.
     const DatetimePart* partOf(const NetworkPath::Point& point) const;
@@ -100,8 +103,8 @@ struct DatetimeReading {
     bool valueOf(const NetworkPath::Point& point, FieldValue& out) const;
     // The weekday code of a word (with 'A' to 'Z' lowered); NULL for a word without one.
     const std::wstring* weekdayOf(const std::wstring& word) const;
-    // The ampm code of a word; 0 for a word without one.
-    unsigned ampmOf(const std::wstring& word) const;
+    // The ampm code that a word of the AM/PM node sets, if it sets one.
+    std::optional<unsigned> ampmOf(const std::wstring& word) const;
 };
 
 // The parts of the number nodes and of "ampm", with a locale's own nodes added.

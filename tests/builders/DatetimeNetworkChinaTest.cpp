@@ -3,6 +3,7 @@
 // weekday table and the paired reader.
 #include <gtest/gtest.h>
 
+#include "builders/DatetimeFields.h"
 #include "builders/DatetimeNetworkBuilderChina.h"
 #include "builders/DatetimeNetworkFixture.h"
 
@@ -187,6 +188,25 @@ TEST(ChinaRangeParser, WeekdayStaysWithItsOwnDate) {
     std::vector<NetworkPath::Point> points = pointsOf(
         {{&MM, L"3"}, {&DD, L"5"}, {&weekday, L"周二"}, {&dur, L"-"}, {&MM, L"3"}, {&DD, L"7"}});
     EXPECT_EQ(range(points), std::vector<std::string>{"****0305TUE******-****0307*********"});
+}
+
+// Only the words of the AM and PM lists set a code; any other word of the ampm node leaves
+// the code as it was, in both readers.
+TEST(ChinaReaders, AnAmpmWordOfNeitherListSetsNoCode) {
+    Node ampm(L"ampm", 0, nullptr, nullptr, 1.5f);
+    Node hh(L"hh", 1, nullptr, nullptr, 1.5f);
+    std::vector<NetworkPath::Point> half =
+        pointsOf({{&ampm, L"下午"}, {&hh, L"3"}, {&ampm, L"正午"}});
+    std::wstring year = L"****", month = L"**", day = L"**", weekday = L"***", hour = L"**",
+                 minute = L"**", second = L"**";
+    unsigned code = AMPM_NONE;
+    retrieve_datetime_chinese(year, month, day, weekday, hour, minute, second, &code, half);
+    EXPECT_EQ(code, unsigned{AMPM_PM});
+    EXPECT_EQ(hour, L"15");
+
+    std::vector<NetworkPath::Point> pair =
+        pointsOf({{&ampm, L"下午"}, {&hh, L"3"}, {&ampm, L"正午"}, {&hh, L"5"}});
+    EXPECT_EQ(readPairs(retrieve_datetime_china, pair), "***********15****-***********17****");
 }
 
 TEST(ChinaPairedReader, DropsAThirdValueOfAKind) {

@@ -232,6 +232,8 @@ TEST(KoreaPairedReader, AmpmCodesAndAThirdValue) {
          "***********23****-***********00****"},
         {pointsOf({{&ampm, L"낮"}, {&hh, L"1"}, {&hh, L"3"}}),
          "***********13****-***********15****"},
+        // An ampm word beside the AM and PM words reads as the daytime word 낮.
+        {pointsOf({{&ampm, L"정오"}, {&hh, L"1"}}), "***********13****-*****************"},
         {pointsOf({{&yimiMM, L"이"}, {&yimiDD, L"이"}}), "****0101*********-*****************"},
         {pointsOf({{&hh, L"9"}, {&hh, L"10"}, {&hh, L"11"}}),
          "***********09****-***********10****"},
