@@ -14,6 +14,7 @@
 #include "model/ModelFixture.h"
 #include "model/Word.h"
 #include "model/WordLine.h"
+#include "network/ConversionMap.h"
 #include "network/MatchingDeligate.h"
 #include "network/NetworkPath.h"
 #include "network/NetworkTraveler.h"
@@ -72,6 +73,15 @@ inline std::string corrected(const NetworkPath& path) {
     for (const NetworkPath::Point& p : path.points)
         s += p.text;
     return ascii(s);
+}
+
+// A map's conversions as from-to pairs in code-point order, "@0 B8"; empty for no map.
+inline std::string conversionsOf(const ConversionMap* map) {
+    std::string out;
+    if (map == nullptr) return out;
+    for (const auto& [from, to] : map->conversions)
+        out += (out.empty() ? "" : " ") + ascii(std::wstring{from, to});
+    return out;
 }
 
 // The distinct corrected texts of the paths that cover the whole text.

@@ -53,12 +53,7 @@ inline std::string describe(ProtoType* p, const CallbackNames& callbacks) {
         auto found = callbacks.find(n->deligate->callback);
         s += "callback " + (found == callbacks.end() ? std::string("?") : found->second);
     }
-    if (n->conversionMap != nullptr) {
-        std::vector<std::string> pairs;
-        for (const auto& [from, to] : n->conversionMap->conversions)
-            pairs.push_back(ascii(std::wstring{from, to}));
-        s += " {" + join(pairs, " ") + "}";
-    }
+    if (n->conversionMap != nullptr) s += " {" + conversionsOf(n->conversionMap) + "}";
     return s;
 }
 

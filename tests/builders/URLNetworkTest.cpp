@@ -3,6 +3,7 @@
 // look-around tests.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,6 +54,44 @@ TEST(URLNetwork, MakesEighteenNodeKindsThenTwelveNetworksEndingWithTheTopOne) {
         for (int i = 18; i < 30; ++i)
             EXPECT_EQ(protos[i]->getPtr()->type, NodeNetwork::TYPE_ID);
         EXPECT_EQ(protos[29]->getPtr(), u.networks[locale]);
+    }
+}
+
+// Each node kind's conversion map and weight, per locale, in creation order.
+TEST(URLNetwork, GivesEachNodeKindTheMapAndWeightOfItsLocale) {
+    const struct {
+        const char* name;
+        std::string map[3];
+        float weight[3];
+    } kinds[] = {
+        {"scheme", {"", "", ""}, {1.5f, 1.5f, 1.5f}},
+        {"www", {"", "", ""}, {1.5f, 1.5f, 1.5f}},
+        {":", {"", "", ""}, {1.5f, 1.5f, 1.5f}},
+        {"/", {"", "", ""}, {1.5f, 1.5f, 1.5f}},
+        {"//", {"", "l/", "!/ l/"}, {1.5f, 1.5f, 1.5f}},
+        {"#", {"", "", ""}, {1.5f, 1.5f, 1.5f}},
+        {".", {"", "", "<F7>."}, {1.5f, 1.5f, 1.5f}},
+        {"=", {"", "", ""}, {1.5f, 1.5f, 1.5f}},
+        {"?", {"", "", ""}, {1.5f, 1.5f, 1.5f}},
+        {"&", {"", "", ""}, {1.5f, 1.5f, 1.5f}},
+        {"0~255", {"", "", ""}, {1.5f, 1.5f, 1.5f}},
+        {"0~65535", {"", "", ""}, {1.5f, 1.5f, 1.5f}},
+        {"TLD", {"0o <3002>o", "", ""}, {1.5f, 1.5f, 1.5f}},
+        {"starting_from_front", {"", "", ""}, {1.5f, 1.5f, 1.5f}},
+        {"end_from_back", {"", "", ""}, {1.5f, 1.5f, 1.5f}},
+        {"alphas", {"", "", ""}, {1.5f, 4.5f, 1.5f}},
+        {"xalphanumerics", {"", "", ""}, {1.5f, 4.5f, 1.5f}},
+        {"lowerLevelDomain", {"[l", "", ""}, {1.5f, 4.5f, 1.5f}},
+    };
+    URLNetworks u;
+    for (int locale : {China, Korea, USA}) {
+        for (size_t i = 0; i < std::size(kinds); ++i) {
+            const Node* n = static_cast<Node*>(u.factories[locale]->protoTypes.at(i)->getPtr());
+            SCOPED_TRACE(std::string(kinds[i].name) + " / " + localeNames[locale]);
+            EXPECT_EQ(ascii(n->name), kinds[i].name);
+            EXPECT_EQ(conversionsOf(n->conversionMap), kinds[i].map[locale]);
+            EXPECT_EQ(n->weight, kinds[i].weight[locale]);
+        }
     }
 }
 
