@@ -2,7 +2,6 @@
 // words and lines with their Points and costs, and the keyword test before an address.
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,11 +42,7 @@ TEST(EmailNetwork, EveryLocaleBuildsTheSameLoopingGraph) {
 
 // Each node kind's conversion map and weight, per locale, in creation order.
 TEST(EmailNetwork, GivesEachNodeKindTheMapAndWeightOfItsLocale) {
-    const struct {
-        const char* name;
-        std::string map[3];
-        float weight[3];
-    } kinds[] = {
+    const std::vector<NodeKind> kinds = {
         {".", {"", "", ""}, {1.5f, 1.5f, 1.5f}},
         {"@", {"", "0@ O@ Q@", "0@ O@ Q@"}, {1.5f, 1.5f, 1.5f}},
         {"TLD", {"", "", ""}, {1.5f, 1.5f, 1.5f}},
@@ -55,15 +50,7 @@ TEST(EmailNetwork, GivesEachNodeKindTheMapAndWeightOfItsLocale) {
         {"userid", {"", "", ""}, {1.5f, 3.5f, 1.5f}},
     };
     EmailNetworks e;
-    for (int locale : {China, Korea, USA}) {
-        for (size_t i = 0; i < std::size(kinds); ++i) {
-            const Node* n = static_cast<Node*>(e.factories[locale]->protoTypes.at(i)->getPtr());
-            SCOPED_TRACE(std::string(kinds[i].name) + " / " + localeNames[locale]);
-            EXPECT_EQ(ascii(n->name), kinds[i].name);
-            EXPECT_EQ(conversionsOf(n->conversionMap), kinds[i].map[locale]);
-            EXPECT_EQ(n->weight, kinds[i].weight[locale]);
-        }
-    }
+    expectNodeKinds(e.factories, kinds);
 }
 
 TEST(EmailNetwork, PointsNameTheirNodes) {

@@ -10,6 +10,7 @@
 #include "builders/BuilderTestFixture.h"
 #include "network/NetworkFixture.h"
 #include "network/NetworkPath.h"
+#include "network/Node.h"
 #include "network/NodeFactory.h"
 
 namespace OMNA::testing {
@@ -26,6 +27,28 @@ struct LocaleNetworks {
     NodeNetwork* networks[3] = {china.buildNetwork(), korea.buildNetwork(), usa.buildNetwork()};
     NodeFactory* factories[3] = {china.factory, korea.factory, usa.factory};
 };
+
+// A node kind of the three locales' networks: its name, and its conversion map (as
+// conversionsOf renders it) and weight per Locale.
+struct NodeKind {
+    const char* name;
+    std::string map[3];
+    float weight[3];
+};
+
+// The first node prototypes of each locale's factory are the kinds, in their order.
+inline void expectNodeKinds(NodeFactory* const (&factories)[3],
+                            const std::vector<NodeKind>& kinds) {
+    for (int locale : {China, Korea, USA}) {
+        for (size_t i = 0; i < kinds.size(); ++i) {
+            const Node* n = static_cast<Node*>(factories[locale]->protoTypes.at(i)->getPtr());
+            SCOPED_TRACE(std::string(kinds[i].name) + " / " + localeNames[locale]);
+            EXPECT_EQ(ascii(n->name), kinds[i].name);
+            EXPECT_EQ(conversionsOf(n->conversionMap), kinds[i].map[locale]);
+            EXPECT_EQ(n->weight, kinds[i].weight[locale]);
+        }
+    }
+}
 
 // "start+length" and the Points' texts separated by blanks, a cost other than 0 written
 // after its Point's text: "0+8 ab~3.5 @ c . co".

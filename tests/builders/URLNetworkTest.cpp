@@ -3,7 +3,6 @@
 // look-around tests.
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,11 +58,7 @@ TEST(URLNetwork, MakesEighteenNodeKindsThenTwelveNetworksEndingWithTheTopOne) {
 
 // Each node kind's conversion map and weight, per locale, in creation order.
 TEST(URLNetwork, GivesEachNodeKindTheMapAndWeightOfItsLocale) {
-    const struct {
-        const char* name;
-        std::string map[3];
-        float weight[3];
-    } kinds[] = {
+    const std::vector<NodeKind> kinds = {
         {"scheme", {"", "", ""}, {1.5f, 1.5f, 1.5f}},
         {"www", {"", "", ""}, {1.5f, 1.5f, 1.5f}},
         {":", {"", "", ""}, {1.5f, 1.5f, 1.5f}},
@@ -84,15 +79,7 @@ TEST(URLNetwork, GivesEachNodeKindTheMapAndWeightOfItsLocale) {
         {"lowerLevelDomain", {"[l", "", ""}, {1.5f, 4.5f, 1.5f}},
     };
     URLNetworks u;
-    for (int locale : {China, Korea, USA}) {
-        for (size_t i = 0; i < std::size(kinds); ++i) {
-            const Node* n = static_cast<Node*>(u.factories[locale]->protoTypes.at(i)->getPtr());
-            SCOPED_TRACE(std::string(kinds[i].name) + " / " + localeNames[locale]);
-            EXPECT_EQ(ascii(n->name), kinds[i].name);
-            EXPECT_EQ(conversionsOf(n->conversionMap), kinds[i].map[locale]);
-            EXPECT_EQ(n->weight, kinds[i].weight[locale]);
-        }
-    }
+    expectNodeKinds(u.factories, kinds);
 }
 
 // The texts of the paths that read the whole of a single word, per locale; a locale that
