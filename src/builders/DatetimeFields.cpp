@@ -44,6 +44,11 @@ void completePair(std::wstring& a, std::wstring& b) {
     if (bUnset && !aUnset) b = a;
 }
 
+bool isNumber(const std::wstring& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+}
+
 // The hour a PM marker makes of `hour`.
 unsigned afternoonHour(unsigned hour) {
     return hour < 12 ? hour + 12 : hour;
@@ -155,10 +160,11 @@ void adjust_hour_base_on_ampm_range(std::wstring& startHour, std::wstring& start
                                     std::wstring& endMinute, std::wstring& endSecond,
                                     unsigned startAmpm, unsigned endAmpm) {
     if (startHour == L"**" || endHour == L"**") return;
-    if (startAmpm == AMPM_NONE && endAmpm == AMPM_PM) {
+    // Only an hour that is a number takes the other end's marker.
+    if (startAmpm == AMPM_NONE && endAmpm == AMPM_PM && isNumber(startHour)) {
         const unsigned carried = carriedPmHour(startHour, startMinute, startSecond);
         if (carried <= afternoonHour(readDecimal(endHour))) startHour = std::to_wstring(carried);
-    } else if (startAmpm == AMPM_PM && endAmpm == AMPM_NONE) {
+    } else if (startAmpm == AMPM_PM && endAmpm == AMPM_NONE && isNumber(endHour)) {
         const unsigned carried = carriedPmHour(endHour, endMinute, endSecond);
         if (carried >= afternoonHour(readDecimal(startHour))) endHour = std::to_wstring(carried);
     }

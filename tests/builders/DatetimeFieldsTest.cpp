@@ -93,8 +93,10 @@ TEST(AdjustHourBaseOnAmpmRange, CarriesPmOnlyWhereTheRangeStaysInOrder) {
         {L"01", L"00", L"05", L"00", AMPM_DAYTIME, AMPM_NONE, L"01", L"05"},
         {L"**", L"**", L"05", L"00", AMPM_NONE, AMPM_PM, L"**", L"05"},
         {L"05", L"00", L"**", L"**", AMPM_PM, AMPM_NONE, L"05", L"**"},
-        // An hour that is not a number reads as 0.
-        {L"ab", L"00", L"05", L"00", AMPM_NONE, AMPM_PM, L"12", L"05"},
+        // An hour that is not a number takes no marker; as the other end it reads as 0.
+        {L"ab", L"00", L"05", L"00", AMPM_NONE, AMPM_PM, L"ab", L"05"},
+        {L"05", L"00", L"x", L"00", AMPM_PM, AMPM_NONE, L"05", L"x"},
+        {L"ab", L"00", L"05", L"00", AMPM_PM, AMPM_NONE, L"ab", L"17"},
     };
     for (const auto& c : cases) {
         std::wstring startHour = c.startHour, startMinute = c.startMinute, startSecond = L"00";
