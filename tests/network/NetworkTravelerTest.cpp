@@ -239,6 +239,9 @@ TEST(NetworkTravelerWordList, BestChainOfDisjointPaths) {
         {{L"a", L"bcd", L"ab", L"cd"}, {L"ab", L"cd"}, {"D:ab@0+2", "D:cd@2+2"}},
         // Maximal coverage comes first: [ab][cd] beats [abc] though 'abc' ends a word.
         {{L"abc", L"ab", L"cd"}, {L"abc", L"d"}, {"D:ab@0+2", "D:cd@2+2"}},
+        // [ab][cd], [abc][d] and [a][bcd] each end once inside the word; of the two with a
+        // longest range of 3 the earlier chain stays.
+        {{L"ab", L"cd", L"abc", L"d", L"a", L"bcd"}, {L"abcd"}, {"D:abc@0+3", "D:d@3+1"}},
         {{L"x"}, {L"ab", L"cd"}, {}},
         {{L"a"}, {}, {}},
     };
