@@ -41,6 +41,8 @@ wstring::Rep* makeRep(unsigned int size, unsigned int capacity) {
 }  // namespace
 
 wstring::Rep* const wstring::nullrep_ = const_cast<wstring::Rep*>(&nullStorage.head);
+// Defined here so that callers taking it by reference link against the library's object.
+const unsigned int wstring::npos;
 
 wstring::wstring(const unsigned short* s, unsigned int n) {
     if (s == nullptr) n = 0;

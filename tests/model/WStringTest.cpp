@@ -92,6 +92,14 @@ TEST(WStringTest, FindStopsAtZeroUnitAndRfindIgnoresPosition) {
     EXPECT_EQ(wstring("").rfind('a', 0), npos);
 }
 
+// Hosts take npos by reference too (std::min, containers), so it must be an object of the
+// library and not only a constant of the header.
+TEST(WStringTest, NposCanBeTakenByReference) {
+    const unsigned int& npos = wstring::npos;
+    EXPECT_EQ(npos, 0xFFFFFFFFu);
+    EXPECT_EQ(wstring("abc").find('z', 0), wstring::npos);
+}
+
 TEST(WStringTest, ToLower) {
     wstring ascii_text("AbZ@[");
     ::testing::internal::CaptureStdout();
