@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that the host's plain functions are exported from the shared library under their
-# unmangled names.
+# unmangled names, and that the 16-bit string's internal helpers are not exported.
 set -euo pipefail
 library="$1"
 exported=$(nm -D --defined-only "$library" | awk '{print $3}')
@@ -13,6 +13,12 @@ for name in \
   xetRecognizedTextArray_copy xetRecognizedTextArray_insert xetRecognizedTextArray_erase; do
   if ! grep -qx "$name" <<<"$exported"; then
     echo "not exported unmangled: $name"
+    missing=1
+  fi
+done
+for name in 'wyn::wstring::appendString' 'wyn::wstring::toWide'; do
+  if nm -DC --defined-only "$library" | grep -qF "$name"; then
+    echo "exported but internal: $name"
     missing=1
   fi
 done

@@ -17,6 +17,12 @@ constexpr unsigned kMaxDateTimeStrings = 10;
 constexpr size_t kDateTimeChars = 35;
 constexpr unsigned kMaxRecords = 65535;  // the record count is 16-bit
 
+// Host coordinates can be anything: edges and extents are computed wide and wrap to 32 bits
+// like the host's own arithmetic, instead of overflowing.
+int32_t wrap32(int64_t value) {
+    return static_cast<int32_t>(static_cast<uint32_t>(value));
+}
+
 OMNA::Box readBox(const int32_t (&corners)[8]) {
     return OMNA::Box{{corners[0], corners[1]},
                      {corners[2], corners[3]},
@@ -37,7 +43,8 @@ OMNA::Letter readLetter(const _xetRecognizedText& record, unsigned i) {
     letter.cost = record.letterCosts[i];
     const int32_t x = record.letterRects[i][0], y = record.letterRects[i][1];
     const int32_t w = record.letterRects[i][2], h = record.letterRects[i][3];
-    letter.box = OMNA::Box{{x, y}, {x + w - 1, y}, {x + w - 1, y + h - 1}, {x, y + h - 1}};
+    const int32_t right = wrap32(int64_t{x} + w - 1), bottom = wrap32(int64_t{y} + h - 1);
+    letter.box = OMNA::Box{{x, y}, {right, y}, {right, bottom}, {x, bottom}};
     letter.range.start = record.letterRanges[i][0];
     letter.range.end = record.letterRanges[i][1];
     letter.value = record.letterValues[i];
@@ -50,11 +57,11 @@ void writeLetter(const OMNA::Letter& letter, _xetRecognizedText& record, unsigne
     const int32_t x = letter.box.left(), y = letter.box.top();
     record.letterRects[i][0] = x;
     record.letterRects[i][1] = y;
-    record.letterRects[i][2] = letter.box.right() - x + 1;
-    record.letterRects[i][3] = letter.box.bottom() - y + 1;
+    record.letterRects[i][2] = wrap32(int64_t{letter.box.right()} - x + 1);
+    record.letterRects[i][3] = wrap32(int64_t{letter.box.bottom()} - y + 1);
     record.letterRanges[i][0] = letter.range.start;
     record.letterRanges[i][1] = letter.range.end;
-    record.letterRangeLengths[i] = letter.range.end - letter.range.start + 1;
+    record.letterRangeLengths[i] = wrap32(int64_t{letter.range.end} - letter.range.start + 1);
     record.letterValues[i] = letter.value;
 }
 

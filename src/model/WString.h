@@ -41,7 +41,7 @@ class wstring {
     void reserve(unsigned int n);
     wstring& append(const unsigned short* s, unsigned int n);
     wstring& operator+=(const unsigned short* s);
-    wstring& appendString(const wstring& other);
+    __attribute__((visibility("hidden"))) wstring& appendString(const wstring& other);
     wstring& assign(const unsigned short* s, unsigned int n);
     wstring& operator=(const unsigned short* s);
 
@@ -54,7 +54,7 @@ class wstring {
     bool toLower();
     unsigned int hash() const;
     // A fresh 32-bit copy of the units with a terminator; valid until the next call.
-    const wchar_t* toWide();
+    __attribute__((visibility("hidden"))) const wchar_t* toWide();
 
     unsigned int size() const { return rep->size; }
     unsigned int capacity() const { return rep->capacity; }

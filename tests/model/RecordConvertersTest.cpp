@@ -2,6 +2,7 @@
 // writer's rules about which bytes are written and which keep their old values.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -324,6 +325,18 @@ TEST(RecordWriter, LineWriterCountsOnFromTheCallersValue) {
     EXPECT_EQ(recordText(records[0]), u"a");
     EXPECT_EQ(recordText(records[1]), u"a");
     EXPECT_EQ(recordText(records[2]), u"b");
+}
+
+TEST(RecordConverters, ExtremeHostCoordinatesWrapInsteadOfOverflowing) {
+    Records records = {makeRecord(1, u"a")};
+    const int32_t rect[4] = {INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN};
+    std::memcpy(records[0].letterRects[0], rect, sizeof rect);
+    records[0].letterRanges[0][0] = INT32_MIN;
+    records[0].letterRanges[0][1] = INT32_MAX;
+    unsigned short count = 1;
+    roundTrip(records, 1, count);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(records[0].letterRangeLengths[0], 0);
 }
 
 }  // namespace
