@@ -62,13 +62,14 @@ static_assert(offsetof(_xetRecognizedText, padding5625) == 5625, "record layout"
 
 namespace OMNA {
 
-enum _TextRecoLocale {
+// A fixed underlying type, so that any value a host passes is a defined value.
+enum _TextRecoLocale : int32_t {
     TEXTRECO_LOCALE_USA = 0,
     TEXTRECO_LOCALE_KOREA = 1,
     TEXTRECO_LOCALE_CHINA = 2,
 };
 
-enum TextReco_Category {
+enum TextReco_Category : uint32_t {
     TEXTRECO_CATEGORY_EMAIL = 1,
     TEXTRECO_CATEGORY_URL = 2,
     TEXTRECO_CATEGORY_PHONE_NUMBER = 4,
@@ -77,6 +78,27 @@ enum TextReco_Category {
     TEXTRECO_CATEGORY_GENERAL = 128,
     TEXTRECO_CATEGORY_USER_DEFINED = 256,
 };
+
+// ---- The post-processor: create one for a locale, run it over record arrays, delete it ----
+
+// Deletes any earlier post-processor, then creates the one of the locale (none for a locale
+// the library does not know). categoryMask is an OR of TextReco_Category codes: the words of
+// other categories are removed from the output. auxValue is kept and not used. Returns 0.
+int TextReco_PostProcessingInit(unsigned int categoryMask, _TextRecoLocale locale,
+                                unsigned short auxValue);
+// Post-processes the first *count records of an array that can hold capacity records, in
+// place, and sets *count to the number of records written. Without a post-processor, or
+// with a NULL records or count, it changes nothing. Returns 0.
+int TextReco_PostProcessing(_xetRecognizedText* records, unsigned short* count,
+                            unsigned int capacity);
+// Deletes the post-processor; harmless when there is none.
+void TextReco_PostProcessingDeInit();
+
+// Removes the weaker of two strongly overlapping records of different lines and every
+// record that fails the locale's reliability rule; the survivors keep their order at the
+// front of the array and *count becomes their number. Needs no post-processor.
+void TextReco_RejectUnreliableResults(_xetRecognizedText* records, unsigned short* count,
+                                      _TextRecoLocale locale);
 
 }  // namespace OMNA
 
