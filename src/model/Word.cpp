@@ -48,8 +48,18 @@ bool isCategoryCode(unsigned int c) {
     return c == 1 || c == 2 || c == 4 || c == 8 || c == 16 || c == 256;
 }
 
+// Truncated toward zero, in integers: a float loses precision on large coordinates.
 int32_t midpoint(int32_t a, int32_t b) {
-    return static_cast<int32_t>(0.5f * static_cast<float>(a + b));
+    return static_cast<int32_t>((static_cast<int64_t>(a) + b) / 2);
+}
+
+// Moves every letter box of the word by the word's offset inside a box whose top-left
+// corner is (left, top), so that the boxes stay relative to that box.
+void moveLettersInto(std::vector<Letter>& letters, const Box& wordBox, int32_t left, int32_t top) {
+    const int32_t dx = wordBox.left() - left;
+    const int32_t dy = wordBox.top() - top;
+    for (Letter& letter : letters)
+        translateBox(letter.box, dx, dy);
 }
 
 }  // namespace
@@ -158,6 +168,15 @@ Word* Word::merge(Word* other, const std::wstring& separator) {
     first->category = 128;
     first->addrText = first->getAddrText() + separator + second->getAddrText();
 
+    const Box& a = first->alignedRect;
+    const Box& b = second->alignedRect;
+    const Box united =
+        Box::fromEdges(std::min(a.left(), b.left()), std::min(a.top(), b.top()),
+                       std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom()));
+    // Both words' letters go into the frame of the united box, whichever way it grew.
+    moveLettersInto(first->letters, a, united.left(), united.top());
+    moveLettersInto(second->letters, b, united.left(), united.top());
+
     const float separatorCost = second->getCost();
     for (wchar_t c : separator) {
         const Letter* p = !first->letters.empty() ? &first->letters.back() : nullptr;
@@ -173,18 +192,8 @@ Word* Word::merge(Word* other, const std::wstring& separator) {
         }
         first->letters.push_back(letter);
     }
+    first->letters.insert(first->letters.end(), second->letters.begin(), second->letters.end());
 
-    const int32_t dx = second->alignedRect.left() - first->alignedRect.left();
-    for (Letter letter : second->letters) {
-        translateBox(letter.box, dx, 0);
-        first->letters.push_back(letter);
-    }
-
-    const Box& a = first->alignedRect;
-    const Box& b = second->alignedRect;
-    const Box united =
-        Box::fromEdges(std::min(a.left(), b.left()), std::min(a.top(), b.top()),
-                       std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom()));
     first->nonAlignedRect = united;
     first->alignedRect = united;
 

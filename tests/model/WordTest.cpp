@@ -307,5 +307,69 @@ TEST(WordMerge, WordOfAnotherLineIsTakenOutOfThatLine) {
     EXPECT_EQ(texts(lower), (std::vector<std::wstring>{L"ef"}));
 }
 
+TEST(WordMerge, LettersOfASharedTopMergeKeepTheLeftWordsFrame) {
+    WordLine line;
+    fillLine(line, {L"ab", L"cd"});
+    Word* merged = line.getWords()[0]->merge(line.getWords()[1], L"");
+    const auto& letters = merged->getLetters();
+    const int32_t lefts[] = {0, 10, 100, 110};
+    for (size_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(sameBox(letters[k].box, Box::fromEdges(lefts[k], 0, lefts[k] + 9, 19)));
+    }
+}
+
+TEST(WordMerge, CrossLineMergePutsEveryLetterIntoTheUnitedBox) {
+    // The absorbed lower word starts further left, so the box grows left and down.
+    WordLine upper, lower;
+    upper.appendWord(makeWord(L"ab", Box::fromEdges(100, 0, 190, 19)));
+    lower.appendWord(makeWord(L"cd", Box::fromEdges(0, 50, 90, 69)));
+    Word* merged = upper.getWords()[0]->merge(lower.getWords()[0], L" ");
+    EXPECT_EQ(merged, upper.getWords()[0]);
+    EXPECT_TRUE(sameBox(merged->getAlignedRect(), Box::fromEdges(0, 0, 190, 69)));
+    const auto& letters = merged->getLetters();
+    ASSERT_EQ(merged->getText(), L"ab cd");
+    const struct {
+        size_t index;
+        Box box;
+    } expected[] = {{0, Box::fromEdges(100, 0, 109, 19)},
+                    {1, Box::fromEdges(110, 0, 119, 19)},
+                    {2, Box{}},
+                    {3, Box::fromEdges(0, 50, 9, 69)},
+                    {4, Box::fromEdges(10, 50, 19, 69)}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.index);
+        EXPECT_TRUE(sameBox(letters[e.index].box, e.box));
+    }
+}
+
+TEST(WordMerge, KeptWordLettersMoveDownWhenTheBoxGrowsUpwards) {
+    WordLine line;
+    line.appendWord(makeWord(L"a", Box::fromEdges(0, 5, 90, 24)));
+    line.appendWord(makeWord(L"b", Box::fromEdges(100, 0, 190, 19)));
+    Word* merged = line.getWords()[0]->merge(line.getWords()[1], L"");
+    EXPECT_TRUE(sameBox(merged->getLetters()[0].box, Box::fromEdges(0, 5, 9, 24)));
+    EXPECT_TRUE(sameBox(merged->getLetters()[1].box, Box::fromEdges(100, 0, 109, 19)));
+}
+
+TEST(WordMerge, SeparatorRangeMidpointsAreExactIntegers) {
+    const struct {
+        int32_t p, q, mid;
+    } cases[] = {{16777217, 16777218, 16777217},  // a float sum would round up
+                 {-3, 0, -1},                     // truncated toward zero
+                 {2147483647, 2147483647, 2147483647},
+                 {-2147483647 - 1, -2147483647 - 1, -2147483647 - 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.p);
+        WordLine line;
+        fillLine(line, {L"a", L"b"});
+        line.getWords()[0]->getLetters()[0].range = Range{c.p, c.p};
+        line.getWords()[1]->getLetters()[0].range = Range{c.q, c.q};
+        Word* merged = line.getWords()[0]->merge(line.getWords()[1], L" ");
+        EXPECT_EQ(merged->getLetters()[1].range.start, c.mid);
+        EXPECT_EQ(merged->getLetters()[1].range.end, c.mid);
+    }
+}
+
 }  // namespace
 }  // namespace OMNA
