@@ -55,8 +55,7 @@ class PostProcessing {
     // The line loop; returns 0.
     virtual int DoTask(WordBundle& bundle);
     // The record entry: records to words, the line loop, words back to records.
-    virtual int DoTask(_xetRecognizedText* records, unsigned short* count,
-                       unsigned int capacity);
+    virtual int DoTask(_xetRecognizedText* records, unsigned short* count, unsigned int capacity);
     virtual _TextRecoLocale getLocale() = 0;
     virtual void merge_adjacent_word(WordLine& line, MergeTarget target);
     // 1 when an entity of the category was applied in the line, else 0.
@@ -104,8 +103,18 @@ class PostProcessing {
     bool _checkNumberHeightConsistency(std::wstring text, WordLine& line, unsigned first,
                                        unsigned last);
     // Erases span k and every span overlapping it; true when anything was erased.
-    bool _removeOverlappedMatchings(std::vector<std::pair<unsigned, unsigned>>& spans,
-                                    unsigned k);
+    bool _removeOverlappedMatchings(std::vector<std::pair<unsigned, unsigned>>& spans, unsigned k);
+
+  protected:
+    // The two steps after the address and date-and-time merging, shared by every line loop:
+    // user-defined words take category 256 (USA only); words of categories outside the
+    // mask are deleted, then every line left without words.
+    void applyUserDefinedCategory(WordBundle& bundle);
+    void removeUnwantedCategories(WordBundle& bundle);
+
+  private:
+    // The per-line steps of the line loop.
+    void processLine(WordLine& line);
 
     // ---- Fields, in order ----
   protected:
