@@ -41,6 +41,13 @@ Spans Regex::findAll(const std::wstring& text) const {
     return spans;
 }
 
+void Regex::forEach(std::wstring& text, const std::function<void(const Span&)>& visit) const {
+    const std::wstring& searched = text;
+    for (xp::wsregex_iterator it(searched.begin(), searched.end(), compiled->regex), end; it != end;
+         ++it)
+        visit(spanOf(*it));
+}
+
 bool Regex::search(const std::wstring& text, Span* first) const {
     xp::wsmatch match;
     if (!xp::regex_search(text, match, compiled->regex)) return false;

@@ -5,6 +5,7 @@
 #ifndef OMNA_MATCHER_REGEX_H
 #define OMNA_MATCHER_REGEX_H
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -28,6 +29,9 @@ class Regex {
     // Every non-overlapping match, iterating from the start of the text with the default
     // flags, in text order.
     Spans findAll(const std::wstring& text) const;
+    // Visits every match as findAll finds it; the visitor may rewrite characters of text in
+    // place (keeping its length), and the search goes on over the rewritten text.
+    void forEach(std::wstring& text, const std::function<void(const Span&)>& visit) const;
     // Whether the expression matches anywhere in the text; the first match into *first
     // when it is given.
     bool search(const std::wstring& text, Span* first = nullptr) const;
