@@ -8,7 +8,7 @@ if [ "$(id -u)" = 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends \
-    cmake ninja-build g++ libboost-dev libgtest-dev libbenchmark-dev >/dev/null
+    cmake ninja-build g++ libboost-dev libgtest-dev libbenchmark-dev libphonenumber-dev >/dev/null
 fi
 
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOMNA_SANITIZE=ON -DOMNA_WERROR=ON -DOMNA_BUILD_BENCH=ON
