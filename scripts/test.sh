@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build tools, builds the library and its tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer, warnings as errors, and runs the whole suite.
+# UndefinedBehaviorSanitizer, warnings as errors, and runs the whole suite; then does the same
+# for 32-bit ARM under qemu-user.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,3 +15,6 @@ fi
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOMNA_SANITIZE=ON -DOMNA_WERROR=ON -DOMNA_BUILD_BENCH=ON
 cmake --build build/test
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+
+# The same suite on 32-bit ARM, the platform the library is meant for.
+bash scripts/test-arm.sh
