@@ -92,14 +92,14 @@ class TestMatcher : public PatternMatcher {
 };
 
 // A run of neighbouring words, owned.
-struct Run {
-    explicit Run(const std::vector<std::wstring>& texts) {
+struct WordRun {
+    explicit WordRun(const std::vector<std::wstring>& texts) {
         for (const std::wstring& t : texts)
             words.push_back(makeWord(t));
     }
-    Run(const Run&) = delete;
-    Run& operator=(const Run&) = delete;
-    ~Run() {
+    WordRun(const WordRun&) = delete;
+    WordRun& operator=(const WordRun&) = delete;
+    ~WordRun() {
         for (Word* w : words)
             delete w;
     }
