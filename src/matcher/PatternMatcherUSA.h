@@ -52,6 +52,10 @@ class PatternMatcherUSA : public PatternMatcher {
     RegexList streetRegexes;
     RegexList streetNumRegexes;
     RegexList prepositionRegexes;
+
+  private:
+    // A segment of a phone number between separators, [first, last).
+    void correctSegment(unsigned short* first, unsigned short* last);
 };
 
 }  // namespace OMNA
