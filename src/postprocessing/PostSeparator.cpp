@@ -303,20 +303,21 @@ bool canSplit(const _xetRecognizedText* records, const unsigned short* count, un
     return true;
 }
 
-// do_split; false when it leaves the array alone.
+// do_split; false when it leaves the array alone. The record is set aside and erased before
+// its pieces go in, so that the array needs room only for the records the split adds.
 bool replaceByPieces(_xetRecognizedText* records, unsigned short* count, unsigned int index,
                      const unsigned int* lastLetters, unsigned int n) {
     if (!canSplit(records, count, index, lastLetters, n)) return false;
+    const _xetRecognizedText whole = records[index];
+    xetRecognizedTextArray_erase(records, count, index);
     unsigned int first = 0;
     for (unsigned int j = 0; j < n; ++j) {
-        const _xetRecognizedText piece = makePiece(records[index], first, lastLetters[j]);
-        const unsigned int at = index + 1 + j;
-        xetRecognizedTextArray_insert(records, count, at, &piece);
+        const _xetRecognizedText piece = makePiece(whole, first, lastLetters[j]);
+        xetRecognizedTextArray_insert(records, count, index + j, &piece);
         // The insert copies the record's fields only; the piece's other bytes are zero.
-        std::memcpy(&records[at], &piece, sizeof piece);
+        std::memcpy(&records[index + j], &piece, sizeof piece);
         first = lastLetters[j] + 1;
     }
-    xetRecognizedTextArray_erase(records, count, index);
     return true;
 }
 
