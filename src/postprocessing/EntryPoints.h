@@ -10,10 +10,11 @@ namespace OMNA {
 
 // Deletes the current post-processor, then keeps the one create makes: none when it
 // returns NULL, and none when it throws (the exception passes on). Init hands in the
-// locale's class; tests hand in their own.
-void replacePostProcessing(const std::function<PostProcessing*()>& create);
+// locale's class; tests hand in their own. Neither is part of the host interface.
+__attribute__((visibility("hidden"))) void replacePostProcessing(
+    const std::function<PostProcessing*()>& create);
 // The current post-processor; NULL when there is none.
-PostProcessing* currentPostProcessing();
+__attribute__((visibility("hidden"))) PostProcessing* currentPostProcessing();
 
 }  // namespace OMNA
 
