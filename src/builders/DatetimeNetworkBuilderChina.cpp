@@ -230,7 +230,7 @@ NodeNetwork* DatetimeNetworkBuilderChina::buildNetwork() {
     return networkOf(top);
 }
 
-void DatetimeNetworkBuilderChina::LOOKAHEAD_NEG_DATE(std::wstring text, unsigned pos,
+void DatetimeNetworkBuilderChina::LOOKAHEAD_NEG_DATE(const std::wstring& text, unsigned pos,
                                                      ConversionMap*,
                                                      std::vector<NetworkPath::Point>& out, float) {
     if (pos < text.size() && starts_with_any(text, pos, chnPattern.digitWords)) return;

@@ -37,7 +37,7 @@ class DatetimeNetworkBuilderChina {
     NodeNetwork* buildNetwork();
 
     // Accepts (with an empty Point) unless a digit follows right at the position.
-    static void LOOKAHEAD_NEG_DATE(std::wstring text, unsigned pos, ConversionMap* map,
+    static void LOOKAHEAD_NEG_DATE(const std::wstring& text, unsigned pos, ConversionMap* map,
                                    std::vector<NetworkPath::Point>& out, float weight);
 
     // A single date, time or date with time.

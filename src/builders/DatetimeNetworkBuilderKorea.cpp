@@ -244,41 +244,41 @@ NodeNetwork* DatetimeNetworkBuilderKorea::buildNetwork() {
     return networkOf(top);
 }
 
-void DatetimeNetworkBuilderKorea::SPACE(std::wstring text, unsigned pos, ConversionMap*,
+void DatetimeNetworkBuilderKorea::SPACE(const std::wstring& text, unsigned pos, ConversionMap*,
                                         Points& out, float) {
     out.push_back(acceptedAt(pos, pos < text.size() && text[pos] == L' ' ? 1 : 0));
 }
 
-void DatetimeNetworkBuilderKorea::LOOKAHEAD_NEG_DATE(std::wstring text, unsigned pos,
+void DatetimeNetworkBuilderKorea::LOOKAHEAD_NEG_DATE(const std::wstring& text, unsigned pos,
                                                      ConversionMap*, Points& out, float) {
     acceptUnless(
         pos < text.size() && text[pos] != L' ' && starts_with_any(text, pos, korPattern.digitWords),
         pos, out);
 }
 
-void DatetimeNetworkBuilderKorea::LOOKAHEAD_SI(std::wstring text, unsigned pos, ConversionMap*,
-                                               Points& out, float) {
+void DatetimeNetworkBuilderKorea::LOOKAHEAD_SI(const std::wstring& text, unsigned pos,
+                                               ConversionMap*, Points& out, float) {
     acceptUnless(starts_with_any(text, pos, siStops), pos, out);
 }
 
-void DatetimeNetworkBuilderKorea::LOOKAHEAD_WOL(std::wstring text, unsigned pos, ConversionMap*,
-                                                Points& out, float) {
+void DatetimeNetworkBuilderKorea::LOOKAHEAD_WOL(const std::wstring& text, unsigned pos,
+                                                ConversionMap*, Points& out, float) {
     acceptUnless(starts_with_any(text, pos, wolStops), pos, out);
 }
 
-void DatetimeNetworkBuilderKorea::LOOKBEHIND_DATE(std::wstring text, unsigned pos, ConversionMap*,
-                                                  Points& out, float) {
+void DatetimeNetworkBuilderKorea::LOOKBEHIND_DATE(const std::wstring& text, unsigned pos,
+                                                  ConversionMap*, Points& out, float) {
     const bool afterBlank = pos > 0 && pos <= text.size() && text[pos - 1] == L' ';
     if (pos == 0 || afterBlank || prefix_is_any(text, pos, korPattern.lookBehindWords))
         out.push_back(acceptedAt(pos));
 }
 
-void DatetimeNetworkBuilderKorea::LOOKBEHIND_DATERANGE(std::wstring text, unsigned pos,
+void DatetimeNetworkBuilderKorea::LOOKBEHIND_DATERANGE(const std::wstring& text, unsigned pos,
                                                        ConversionMap*, Points& out, float) {
     acceptUnless(digit_before(text, pos), pos, out);
 }
 
-void DatetimeNetworkBuilderKorea::LOOKAHEAD_DATERANGE(std::wstring text, unsigned pos,
+void DatetimeNetworkBuilderKorea::LOOKAHEAD_DATERANGE(const std::wstring& text, unsigned pos,
                                                       ConversionMap*, Points& out, float) {
     acceptUnless(digit_at(text, pos), pos, out);
 }

@@ -40,26 +40,26 @@ class DatetimeNetworkBuilderKorea {
 
     // Callback tests: each accepts with one empty Point or rejects with none.
     // Accepts always, covering one blank when one stands at the position.
-    static void SPACE(std::wstring text, unsigned pos, ConversionMap* map,
+    static void SPACE(const std::wstring& text, unsigned pos, ConversionMap* map,
                       std::vector<NetworkPath::Point>& out, float weight);
     // Rejects a digit right at the position.
-    static void LOOKAHEAD_NEG_DATE(std::wstring text, unsigned pos, ConversionMap* map,
+    static void LOOKAHEAD_NEG_DATE(const std::wstring& text, unsigned pos, ConversionMap* map,
                                    std::vector<NetworkPath::Point>& out, float weight);
     // Rejects 간 at the position.
-    static void LOOKAHEAD_SI(std::wstring text, unsigned pos, ConversionMap* map,
+    static void LOOKAHEAD_SI(const std::wstring& text, unsigned pos, ConversionMap* map,
                              std::vector<NetworkPath::Point>& out, float weight);
     // Rejects 초, 중, 말, 호 or 간 at the position.
-    static void LOOKAHEAD_WOL(std::wstring text, unsigned pos, ConversionMap* map,
+    static void LOOKAHEAD_WOL(const std::wstring& text, unsigned pos, ConversionMap* map,
                               std::vector<NetworkPath::Point>& out, float weight);
     // Accepts at the start, after a blank, or when the whole text before the position is one
     // of the look-behind words.
-    static void LOOKBEHIND_DATE(std::wstring text, unsigned pos, ConversionMap* map,
+    static void LOOKBEHIND_DATE(const std::wstring& text, unsigned pos, ConversionMap* map,
                                 std::vector<NetworkPath::Point>& out, float weight);
     // Rejects right after a digit.
-    static void LOOKBEHIND_DATERANGE(std::wstring text, unsigned pos, ConversionMap* map,
+    static void LOOKBEHIND_DATERANGE(const std::wstring& text, unsigned pos, ConversionMap* map,
                                      std::vector<NetworkPath::Point>& out, float weight);
     // Rejects a digit right at the position.
-    static void LOOKAHEAD_DATERANGE(std::wstring text, unsigned pos, ConversionMap* map,
+    static void LOOKAHEAD_DATERANGE(const std::wstring& text, unsigned pos, ConversionMap* map,
                                     std::vector<NetworkPath::Point>& out, float weight);
 
     // A single date, time or date with time.

@@ -361,30 +361,33 @@ std::vector<DatetimeNetworkBuilderUSA::PathTable> DatetimeNetworkBuilderUSA::pat
     };
 }
 
-void DatetimeNetworkBuilderUSA::LOOKBEHIND_DATE(std::wstring text, unsigned pos, ConversionMap*,
+void DatetimeNetworkBuilderUSA::LOOKBEHIND_DATE(const std::wstring& text, unsigned pos,
+                                                ConversionMap*,
                                                 std::vector<NetworkPath::Point>& out, float) {
     if (pos == 0 || prefix_is_any(text, pos, usaPattern.lookBehindWords))
         out.push_back(acceptedAt(pos));
 }
 
-void DatetimeNetworkBuilderUSA::LOOKAHEAD_DATE(std::wstring text, unsigned pos, ConversionMap*,
-                                               std::vector<NetworkPath::Point>& out, float) {
+void DatetimeNetworkBuilderUSA::LOOKAHEAD_DATE(const std::wstring& text, unsigned pos,
+                                               ConversionMap*, std::vector<NetworkPath::Point>& out,
+                                               float) {
     if (pos >= text.size() || starts_with_any(text, pos, usaPattern.lookAheadWords))
         out.push_back(acceptedAt(pos));
 }
 
-void DatetimeNetworkBuilderUSA::LOOKBEHIND_DATERANGE(std::wstring text, unsigned pos,
+void DatetimeNetworkBuilderUSA::LOOKBEHIND_DATERANGE(const std::wstring& text, unsigned pos,
                                                      ConversionMap*,
                                                      std::vector<NetworkPath::Point>& out, float) {
     if (!digit_before(text, pos)) out.push_back(acceptedAt(pos));
 }
 
-void DatetimeNetworkBuilderUSA::LOOKAHEAD_DATERANGE(std::wstring text, unsigned pos, ConversionMap*,
+void DatetimeNetworkBuilderUSA::LOOKAHEAD_DATERANGE(const std::wstring& text, unsigned pos,
+                                                    ConversionMap*,
                                                     std::vector<NetworkPath::Point>& out, float) {
     if (!digit_at(text, pos)) out.push_back(acceptedAt(pos));
 }
 
-void DatetimeNetworkBuilderUSA::SPACE(std::wstring, unsigned pos, ConversionMap*,
+void DatetimeNetworkBuilderUSA::SPACE(const std::wstring&, unsigned pos, ConversionMap*,
                                       std::vector<NetworkPath::Point>& out, float) {
     NetworkPath::Point point = acceptedAt(pos);
     point.text = L" ";

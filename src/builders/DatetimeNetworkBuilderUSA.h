@@ -101,16 +101,16 @@ class DatetimeNetworkBuilderUSA {
     static std::vector<PathTable> pathTables(const ProtoTypes& p);
 
     // Node tests. Each appends one empty Point of length 0 when it accepts the position.
-    static void LOOKBEHIND_DATE(std::wstring text, unsigned pos, ConversionMap* map,
+    static void LOOKBEHIND_DATE(const std::wstring& text, unsigned pos, ConversionMap* map,
                                 std::vector<NetworkPath::Point>& out, float weight);
-    static void LOOKAHEAD_DATE(std::wstring text, unsigned pos, ConversionMap* map,
+    static void LOOKAHEAD_DATE(const std::wstring& text, unsigned pos, ConversionMap* map,
                                std::vector<NetworkPath::Point>& out, float weight);
-    static void LOOKBEHIND_DATERANGE(std::wstring text, unsigned pos, ConversionMap* map,
+    static void LOOKBEHIND_DATERANGE(const std::wstring& text, unsigned pos, ConversionMap* map,
                                      std::vector<NetworkPath::Point>& out, float weight);
-    static void LOOKAHEAD_DATERANGE(std::wstring text, unsigned pos, ConversionMap* map,
+    static void LOOKAHEAD_DATERANGE(const std::wstring& text, unsigned pos, ConversionMap* map,
                                     std::vector<NetworkPath::Point>& out, float weight);
     // Always appends a Point whose text is one blank; no node uses it.
-    static void SPACE(std::wstring text, unsigned pos, ConversionMap* map,
+    static void SPACE(const std::wstring& text, unsigned pos, ConversionMap* map,
                       std::vector<NetworkPath::Point>& out, float weight);
 
     // Path parsers: the date-time field strings of a matched path.

@@ -71,11 +71,11 @@ EmailNetworkBuilderChina::~EmailNetworkBuilderChina() {
 NodeNetwork* EmailNetworkBuilderChina::buildNetwork() {
     return buildEmailNetwork(*factory, china);
 }
-void EmailNetworkBuilderChina::tld(std::wstring text, unsigned pos, ConversionMap*,
+void EmailNetworkBuilderChina::tld(const std::wstring& text, unsigned pos, ConversionMap*,
                                    std::vector<NetworkPath::Point>& out, float) {
     matchTopLevelDomain(_top_level_domain(), text, pos, out);
 }
-void EmailNetworkBuilderChina::email_behind(std::wstring text, unsigned pos, ConversionMap*,
+void EmailNetworkBuilderChina::email_behind(const std::wstring& text, unsigned pos, ConversionMap*,
                                             std::vector<NetworkPath::Point>& out, float) {
     emailBehind(text, pos, out);
 }
@@ -93,7 +93,7 @@ EmailNetworkBuilderKorea::~EmailNetworkBuilderKorea() {
 NodeNetwork* EmailNetworkBuilderKorea::buildNetwork() {
     return buildEmailNetwork(*factory, korea);
 }
-void EmailNetworkBuilderKorea::tld(std::wstring text, unsigned pos, ConversionMap*,
+void EmailNetworkBuilderKorea::tld(const std::wstring& text, unsigned pos, ConversionMap*,
                                    std::vector<NetworkPath::Point>& out, float) {
     matchTopLevelDomainIgnoringBlanks(_top_level_domain(), text, pos, out);
 }
@@ -111,11 +111,11 @@ EmailNetworkBuilderUSA::~EmailNetworkBuilderUSA() {
 NodeNetwork* EmailNetworkBuilderUSA::buildNetwork() {
     return buildEmailNetwork(*factory, usa);
 }
-void EmailNetworkBuilderUSA::tld(std::wstring text, unsigned pos, ConversionMap*,
+void EmailNetworkBuilderUSA::tld(const std::wstring& text, unsigned pos, ConversionMap*,
                                  std::vector<NetworkPath::Point>& out, float) {
     matchTopLevelDomain(_top_level_domain(), text, pos, out);
 }
-void EmailNetworkBuilderUSA::email_behind(std::wstring text, unsigned pos, ConversionMap*,
+void EmailNetworkBuilderUSA::email_behind(const std::wstring& text, unsigned pos, ConversionMap*,
                                           std::vector<NetworkPath::Point>& out, float) {
     emailBehind(text, pos, out);
 }

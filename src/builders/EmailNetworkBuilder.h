@@ -27,11 +27,11 @@ class EmailNetworkBuilderChina {
     NodeNetwork* buildNetwork();
 
     // The test of the "TLD" node.
-    static void tld(std::wstring text, unsigned pos, ConversionMap* map,
+    static void tld(const std::wstring& text, unsigned pos, ConversionMap* map,
                     std::vector<NetworkPath::Point>& out, float weight);
     // One Point whose length covers an "email", "e-mail" or "e." keyword at pos and the
     // separator after it; no network uses it.
-    static void email_behind(std::wstring text, unsigned pos, ConversionMap* map,
+    static void email_behind(const std::wstring& text, unsigned pos, ConversionMap* map,
                              std::vector<NetworkPath::Point>& out, float weight);
     // The names the "TLD" node accepts: the built-in ones and "CON".
     static std::set<std::wstring>& _top_level_domain();
@@ -51,7 +51,7 @@ class EmailNetworkBuilderKorea {
     NodeNetwork* buildNetwork();
 
     // The test of the "TLD" node; blanks inside a name are skipped at a cost of 1.
-    static void tld(std::wstring text, unsigned pos, ConversionMap* map,
+    static void tld(const std::wstring& text, unsigned pos, ConversionMap* map,
                     std::vector<NetworkPath::Point>& out, float weight);
     // The names the "TLD" node accepts: the built-in ones and "CON".
     static std::set<std::wstring>& _top_level_domain();
@@ -71,11 +71,11 @@ class EmailNetworkBuilderUSA {
     NodeNetwork* buildNetwork();
 
     // The test of the "TLD" node.
-    static void tld(std::wstring text, unsigned pos, ConversionMap* map,
+    static void tld(const std::wstring& text, unsigned pos, ConversionMap* map,
                     std::vector<NetworkPath::Point>& out, float weight);
     // One Point whose length covers an "email", "e-mail" or "e." keyword at pos and the
     // separator after it; no network uses it.
-    static void email_behind(std::wstring text, unsigned pos, ConversionMap* map,
+    static void email_behind(const std::wstring& text, unsigned pos, ConversionMap* map,
                              std::vector<NetworkPath::Point>& out, float weight);
     // The names the "TLD" node accepts: the built-in ones.
     static std::set<std::wstring>& _top_level_domain();

@@ -12,14 +12,14 @@ PhoneNumberNetworkBuilderChina::~PhoneNumberNetworkBuilderChina() {
     delete factory;
 }
 
-void PhoneNumberNetworkBuilderChina::Lookahead_nonNumber(std::wstring text, unsigned pos,
+void PhoneNumberNetworkBuilderChina::Lookahead_nonNumber(const std::wstring& text, unsigned pos,
                                                          ConversionMap*,
                                                          std::vector<NetworkPath::Point>& out,
                                                          float) {
     phone::lookAheadNonDigitAndDash(text, pos, out);
 }
 
-void PhoneNumberNetworkBuilderChina::Lookbehind_nonNumber(std::wstring text, unsigned pos,
+void PhoneNumberNetworkBuilderChina::Lookbehind_nonNumber(const std::wstring& text, unsigned pos,
                                                           ConversionMap*,
                                                           std::vector<NetworkPath::Point>& out,
                                                           float) {

@@ -25,9 +25,9 @@ class PhoneNumberNetworkBuilderChina {
     std::vector<NodeNetwork*> buildNetwork();
 
     // Look-arounds for a number standing alone; no network uses them.
-    static void Lookahead_nonNumber(std::wstring text, unsigned pos, ConversionMap* map,
+    static void Lookahead_nonNumber(const std::wstring& text, unsigned pos, ConversionMap* map,
                                     std::vector<NetworkPath::Point>& out, float weight);
-    static void Lookbehind_nonNumber(std::wstring text, unsigned pos, ConversionMap* map,
+    static void Lookbehind_nonNumber(const std::wstring& text, unsigned pos, ConversionMap* map,
                                      std::vector<NetworkPath::Point>& out, float weight);
 
     NodeFactory* factory;

@@ -12,29 +12,31 @@ PhoneNumberNetworkBuilderKorea::~PhoneNumberNetworkBuilderKorea() {
     delete factory;
 }
 
-void PhoneNumberNetworkBuilderKorea::SPACE(std::wstring text, unsigned pos, ConversionMap*,
+void PhoneNumberNetworkBuilderKorea::SPACE(const std::wstring& text, unsigned pos, ConversionMap*,
                                            std::vector<NetworkPath::Point>& out, float) {
     phone::space(text, pos, out);
 }
 
-void PhoneNumberNetworkBuilderKorea::startFromHead(std::wstring text, unsigned pos, ConversionMap*,
+void PhoneNumberNetworkBuilderKorea::startFromHead(const std::wstring& text, unsigned pos,
+                                                   ConversionMap*,
                                                    std::vector<NetworkPath::Point>& out, float) {
     if (pos == 0 || holds(text, pos - 1, L' ')) out.push_back(acceptedAt(pos));
 }
 
-void PhoneNumberNetworkBuilderKorea::endOnTail(std::wstring text, unsigned pos, ConversionMap*,
-                                               std::vector<NetworkPath::Point>& out, float) {
+void PhoneNumberNetworkBuilderKorea::endOnTail(const std::wstring& text, unsigned pos,
+                                               ConversionMap*, std::vector<NetworkPath::Point>& out,
+                                               float) {
     if (pos >= text.size() || holds(text, pos, L' ')) out.push_back(acceptedAt(pos));
 }
 
-void PhoneNumberNetworkBuilderKorea::lb_nonDigitAndDash(std::wstring text, unsigned pos,
+void PhoneNumberNetworkBuilderKorea::lb_nonDigitAndDash(const std::wstring& text, unsigned pos,
                                                         ConversionMap*,
                                                         std::vector<NetworkPath::Point>& out,
                                                         float) {
     phone::lookBehindNonDigitAndDash(text, pos, out);
 }
 
-void PhoneNumberNetworkBuilderKorea::la_nonDigitDash(std::wstring text, unsigned pos,
+void PhoneNumberNetworkBuilderKorea::la_nonDigitDash(const std::wstring& text, unsigned pos,
                                                      ConversionMap*,
                                                      std::vector<NetworkPath::Point>& out, float) {
     phone::lookAheadNonDigitAndDash(text, pos, out);

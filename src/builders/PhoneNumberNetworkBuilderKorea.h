@@ -25,19 +25,19 @@ class PhoneNumberNetworkBuilderKorea {
     NodeNetwork* buildNetwork();
 
     // An optional blank: always passes, covering the blank at the position if there is one.
-    static void SPACE(std::wstring text, unsigned pos, ConversionMap* map,
+    static void SPACE(const std::wstring& text, unsigned pos, ConversionMap* map,
                       std::vector<NetworkPath::Point>& out, float weight);
     // At the start of the text or after a blank.
-    static void startFromHead(std::wstring text, unsigned pos, ConversionMap* map,
+    static void startFromHead(const std::wstring& text, unsigned pos, ConversionMap* map,
                               std::vector<NetworkPath::Point>& out, float weight);
     // At the end of the text or before a blank.
-    static void endOnTail(std::wstring text, unsigned pos, ConversionMap* map,
+    static void endOnTail(const std::wstring& text, unsigned pos, ConversionMap* map,
                           std::vector<NetworkPath::Point>& out, float weight);
     // Not right after a digit or '-'.
-    static void lb_nonDigitAndDash(std::wstring text, unsigned pos, ConversionMap* map,
+    static void lb_nonDigitAndDash(const std::wstring& text, unsigned pos, ConversionMap* map,
                                    std::vector<NetworkPath::Point>& out, float weight);
     // Not right before a digit or '-'.
-    static void la_nonDigitDash(std::wstring text, unsigned pos, ConversionMap* map,
+    static void la_nonDigitDash(const std::wstring& text, unsigned pos, ConversionMap* map,
                                 std::vector<NetworkPath::Point>& out, float weight);
 
     NodeFactory* factory;

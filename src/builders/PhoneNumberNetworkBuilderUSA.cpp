@@ -13,7 +13,7 @@ PhoneNumberNetworkBuilderUSA::~PhoneNumberNetworkBuilderUSA() {
     delete factory;
 }
 
-void PhoneNumberNetworkBuilderUSA::prev_non_one_digit(std::wstring text, unsigned pos,
+void PhoneNumberNetworkBuilderUSA::prev_non_one_digit(const std::wstring& text, unsigned pos,
                                                       ConversionMap*,
                                                       std::vector<NetworkPath::Point>& out, float) {
     if (pos == 0 || pos >= text.size() || !is_digit(text[pos])) return;
@@ -23,7 +23,7 @@ void PhoneNumberNetworkBuilderUSA::prev_non_one_digit(std::wstring text, unsigne
     out.push_back(digit);
 }
 
-void PhoneNumberNetworkBuilderUSA::space(std::wstring text, unsigned pos, ConversionMap*,
+void PhoneNumberNetworkBuilderUSA::space(const std::wstring& text, unsigned pos, ConversionMap*,
                                          std::vector<NetworkPath::Point>& out, float) {
     phone::space(text, pos, out);
 }

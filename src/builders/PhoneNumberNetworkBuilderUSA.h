@@ -26,10 +26,10 @@ class PhoneNumberNetworkBuilderUSA {
 
     // The third digit of an exchange: a digit that is not a second '1' in a row (N11
     // numbers are service codes, not exchanges).
-    static void prev_non_one_digit(std::wstring text, unsigned pos, ConversionMap* map,
+    static void prev_non_one_digit(const std::wstring& text, unsigned pos, ConversionMap* map,
                                    std::vector<NetworkPath::Point>& out, float weight);
     // An optional blank: always passes, covering the blank at the position if there is one.
-    static void space(std::wstring text, unsigned pos, ConversionMap* map,
+    static void space(const std::wstring& text, unsigned pos, ConversionMap* map,
                       std::vector<NetworkPath::Point>& out, float weight);
 
     NodeFactory* factory;

@@ -153,15 +153,15 @@ URLNetworkBuilderChina::~URLNetworkBuilderChina() {
 NodeNetwork* URLNetworkBuilderChina::buildNetwork() {
     return buildURLNetwork(*factory, china);
 }
-void URLNetworkBuilderChina::lookbehind(std::wstring text, unsigned pos, ConversionMap*,
+void URLNetworkBuilderChina::lookbehind(const std::wstring& text, unsigned pos, ConversionMap*,
                                         std::vector<NetworkPath::Point>& out, float) {
     passAtStart(text, pos, false, out);
 }
-void URLNetworkBuilderChina::lookahead(std::wstring text, unsigned pos, ConversionMap*,
+void URLNetworkBuilderChina::lookahead(const std::wstring& text, unsigned pos, ConversionMap*,
                                        std::vector<NetworkPath::Point>& out, float) {
     passAtEnd(text, pos, false, out);
 }
-void URLNetworkBuilderChina::tld(std::wstring text, unsigned pos, ConversionMap*,
+void URLNetworkBuilderChina::tld(const std::wstring& text, unsigned pos, ConversionMap*,
                                  std::vector<NetworkPath::Point>& out, float) {
     matchTopLevelDomain(_top_level_domain(), text, pos, out);
 }
@@ -179,15 +179,15 @@ URLNetworkBuilderKorea::~URLNetworkBuilderKorea() {
 NodeNetwork* URLNetworkBuilderKorea::buildNetwork() {
     return buildURLNetwork(*factory, korea);
 }
-void URLNetworkBuilderKorea::lookbehind(std::wstring text, unsigned pos, ConversionMap*,
+void URLNetworkBuilderKorea::lookbehind(const std::wstring& text, unsigned pos, ConversionMap*,
                                         std::vector<NetworkPath::Point>& out, float) {
     passAtStart(text, pos, true, out);
 }
-void URLNetworkBuilderKorea::lookahead(std::wstring text, unsigned pos, ConversionMap*,
+void URLNetworkBuilderKorea::lookahead(const std::wstring& text, unsigned pos, ConversionMap*,
                                        std::vector<NetworkPath::Point>& out, float) {
     passAtEnd(text, pos, true, out);
 }
-void URLNetworkBuilderKorea::tld(std::wstring text, unsigned pos, ConversionMap*,
+void URLNetworkBuilderKorea::tld(const std::wstring& text, unsigned pos, ConversionMap*,
                                  std::vector<NetworkPath::Point>& out, float) {
     matchTopLevelDomain(_top_level_domain(), text, pos, out);
 }
@@ -205,15 +205,15 @@ URLNetworkBuilderUSA::~URLNetworkBuilderUSA() {
 NodeNetwork* URLNetworkBuilderUSA::buildNetwork() {
     return buildURLNetwork(*factory, usa);
 }
-void URLNetworkBuilderUSA::lookbehind(std::wstring text, unsigned pos, ConversionMap*,
+void URLNetworkBuilderUSA::lookbehind(const std::wstring& text, unsigned pos, ConversionMap*,
                                       std::vector<NetworkPath::Point>& out, float) {
     passAtStart(text, pos, false, out);
 }
-void URLNetworkBuilderUSA::lookahead(std::wstring text, unsigned pos, ConversionMap*,
+void URLNetworkBuilderUSA::lookahead(const std::wstring& text, unsigned pos, ConversionMap*,
                                      std::vector<NetworkPath::Point>& out, float) {
     passAtEnd(text, pos, false, out);
 }
-void URLNetworkBuilderUSA::tld(std::wstring text, unsigned pos, ConversionMap*,
+void URLNetworkBuilderUSA::tld(const std::wstring& text, unsigned pos, ConversionMap*,
                                std::vector<NetworkPath::Point>& out, float) {
     matchTopLevelDomain(_top_level_domain(), text, pos, out);
 }

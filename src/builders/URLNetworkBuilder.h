@@ -28,13 +28,13 @@ class URLNetworkBuilderChina {
     NodeNetwork* buildNetwork();
 
     // The test of the "starting_from_front" node: passes at the start of the text only.
-    static void lookbehind(std::wstring text, unsigned pos, ConversionMap* map,
+    static void lookbehind(const std::wstring& text, unsigned pos, ConversionMap* map,
                            std::vector<NetworkPath::Point>& out, float weight);
     // The test of the "end_from_back" node: passes at the end of the text or before a ','.
-    static void lookahead(std::wstring text, unsigned pos, ConversionMap* map,
+    static void lookahead(const std::wstring& text, unsigned pos, ConversionMap* map,
                           std::vector<NetworkPath::Point>& out, float weight);
     // The test of the "TLD" node.
-    static void tld(std::wstring text, unsigned pos, ConversionMap* map,
+    static void tld(const std::wstring& text, unsigned pos, ConversionMap* map,
                     std::vector<NetworkPath::Point>& out, float weight);
     // The names the "TLD" node accepts: the built-in ones.
     static std::set<std::wstring>& _top_level_domain();
@@ -55,14 +55,14 @@ class URLNetworkBuilderKorea {
 
     // The test of the "starting_from_front" node: passes at the start of the text or after
     // a blank.
-    static void lookbehind(std::wstring text, unsigned pos, ConversionMap* map,
+    static void lookbehind(const std::wstring& text, unsigned pos, ConversionMap* map,
                            std::vector<NetworkPath::Point>& out, float weight);
     // The test of the "end_from_back" node: passes at the end of the text or before a blank
     // or ','.
-    static void lookahead(std::wstring text, unsigned pos, ConversionMap* map,
+    static void lookahead(const std::wstring& text, unsigned pos, ConversionMap* map,
                           std::vector<NetworkPath::Point>& out, float weight);
     // The test of the "TLD" node.
-    static void tld(std::wstring text, unsigned pos, ConversionMap* map,
+    static void tld(const std::wstring& text, unsigned pos, ConversionMap* map,
                     std::vector<NetworkPath::Point>& out, float weight);
     // The names the "TLD" node accepts: the built-in ones.
     static std::set<std::wstring>& _top_level_domain();
@@ -82,13 +82,13 @@ class URLNetworkBuilderUSA {
     NodeNetwork* buildNetwork();
 
     // The test of the "starting_from_front" node: passes at the start of the text only.
-    static void lookbehind(std::wstring text, unsigned pos, ConversionMap* map,
+    static void lookbehind(const std::wstring& text, unsigned pos, ConversionMap* map,
                            std::vector<NetworkPath::Point>& out, float weight);
     // The test of the "end_from_back" node: passes at the end of the text or before a ','.
-    static void lookahead(std::wstring text, unsigned pos, ConversionMap* map,
+    static void lookahead(const std::wstring& text, unsigned pos, ConversionMap* map,
                           std::vector<NetworkPath::Point>& out, float weight);
     // The test of the "TLD" node.
-    static void tld(std::wstring text, unsigned pos, ConversionMap* map,
+    static void tld(const std::wstring& text, unsigned pos, ConversionMap* map,
                     std::vector<NetworkPath::Point>& out, float weight);
     // The names the "TLD" node accepts: the built-in ones.
     static std::set<std::wstring>& _top_level_domain();

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <locale>
 
+#include "network/SearchText.h"
+
 namespace OMNA {
 
 namespace xp = boost::xpressive;
@@ -13,31 +15,21 @@ namespace {
 
 const wchar_t kBlank = L' ';
 
-// The text from pos on; empty at or past the end.
-std::wstring restFrom(const std::wstring& text, unsigned pos) {
-    return pos < text.size() ? text.substr(pos) : std::wstring();
-}
-
-std::wstring withoutBlanks(std::wstring s) {
-    s.erase(std::remove(s.begin(), s.end(), kBlank), s.end());
-    return s;
-}
-
-NetworkPath::Point candidate(const std::wstring& text, unsigned pos, unsigned length, float cost) {
+NetworkPath::Point candidate(std::wstring_view text, unsigned pos, unsigned length, float cost) {
     NetworkPath::Point p;
-    p.text = text;
+    p.text = std::wstring(text);
     p.pos = pos;
     p.length = length;
     p.cost = cost;
     return p;
 }
 
-// A candidate taken from the blank-free rest: it covers the rest up to its last character,
-// and costs the weight when that skipped blanks.
-NetworkPath::Point strippedCandidate(const std::wstring& matched, const std::wstring& rest,
-                                     unsigned pos, float weight) {
-    unsigned length = string_matching_ignore_space(matched, rest);
-    return candidate(matched, pos, length, length == matched.size() ? 0.0f : weight);
+// A candidate of the first n characters of the blank-free rest: it covers the rest up to the
+// last of them, and costs the weight when that skipped blanks.
+NetworkPath::Point strippedCandidate(const ConvertedText& text, unsigned pos, unsigned n,
+                                     float weight) {
+    const unsigned length = text.span(pos, n);
+    return candidate(text.strippedRest(pos).substr(0, n), pos, length, length == n ? 0.0f : weight);
 }
 
 bool isAsciiDigit(wchar_t c) {
@@ -51,11 +43,9 @@ unsigned digitCount(int value) {
     return std::max(n, 1u);
 }
 
-}  // namespace
-
-unsigned string_matching_ignore_space(const std::wstring& a, const std::wstring& b) {
-    const std::wstring& shorter = a.size() < b.size() ? a : b;
-    const std::wstring& longer = a.size() < b.size() ? b : a;
+unsigned matchIgnoringSpace(std::wstring_view a, std::wstring_view b) {
+    const std::wstring_view shorter = a.size() < b.size() ? a : b;
+    const std::wstring_view longer = a.size() < b.size() ? b : a;
     size_t i = 0;
     size_t j = 0;
     unsigned steps = 0;
@@ -76,9 +66,20 @@ unsigned string_matching_ignore_space(const std::wstring& a, const std::wstring&
     return steps;
 }
 
-void MatchingDeligate::match(std::wstring text, unsigned pos, ConversionMap* map,
+}  // namespace
+
+unsigned string_matching_ignore_space(const std::wstring& a, const std::wstring& b) {
+    return matchIgnoringSpace(a, b);
+}
+
+void MatchingDeligate::match(const std::wstring& text, unsigned pos, ConversionMap* map,
                              std::vector<NetworkPath::Point>& out, float weight) {
     if (callback != nullptr) callback(text, pos, map, out, weight);
+}
+
+void MatchingDeligate::matchText(const ConvertedText& text, unsigned pos, ConversionMap* map,
+                                 std::vector<NetworkPath::Point>& out, float weight) {
+    match(text.text(), pos, map, out, weight);
 }
 
 std::vector<std::wstring> MatchingDeligate::untilNull(std::initializer_list<const wchar_t*> list) {
@@ -90,17 +91,44 @@ std::vector<std::wstring> MatchingDeligate::untilNull(std::initializer_list<cons
     return strings;
 }
 
-void DictMatchingDeligate::match(std::wstring text, unsigned pos, ConversionMap*,
+DictMatchingDeligate::DictMatchingDeligate(const std::vector<std::wstring>& words) : words(words) {
+    for (unsigned i = 0; i < words.size(); ++i) {
+        allWords.push_back(i);
+        if (words[i].empty() || words[i][0] == kBlank) {
+            blankFirst.push_back(i);
+            for (auto& [letter, list] : byFirstLetter)
+                list.push_back(i);
+        } else if (byFirstLetter.count(words[i][0]) == 0) {
+            byFirstLetter[words[i][0]] = blankFirst;
+            byFirstLetter[words[i][0]].push_back(i);
+        } else {
+            byFirstLetter[words[i][0]].push_back(i);
+        }
+    }
+}
+
+void DictMatchingDeligate::match(const std::wstring& text, unsigned pos, ConversionMap* map,
                                  std::vector<NetworkPath::Point>& out, float weight) {
-    const std::wstring rest = restFrom(text, pos);
-    for (const std::wstring& word : words) {
+    matchText(ConvertedText(text, nullptr), pos, map, out, weight);
+}
+
+void DictMatchingDeligate::matchText(const ConvertedText& text, unsigned pos, ConversionMap*,
+                                     std::vector<NetworkPath::Point>& out, float weight) {
+    const std::wstring_view rest = text.rest(pos);
+    const std::vector<unsigned>* tried = &allWords;
+    if (!rest.empty() && rest[0] != kBlank) {
+        auto found = byFirstLetter.find(rest[0]);
+        tried = found != byFirstLetter.end() ? &found->second : &blankFirst;
+    }
+    for (unsigned i : *tried) {
+        const std::wstring& word = words[i];
         // A rest no longer than the word is walked against the word and would let its
         // blanks stand for the word's letters; only the word itself matches there.
         if (rest.size() <= word.size()) {
             if (rest == word) out.push_back(candidate(word, pos, word.size(), 0.0f));
             continue;
         }
-        unsigned n = string_matching_ignore_space(word, rest);
+        unsigned n = matchIgnoringSpace(word, rest);
         if (n >= word.size()) {
             out.push_back(candidate(word, pos, n, n == word.size() ? 0.0f : weight));
         }
@@ -110,28 +138,46 @@ void DictMatchingDeligate::match(std::wstring text, unsigned pos, ConversionMap*
 RegexMatchingDeligate::RegexMatchingDeligate(const std::vector<std::wstring>& patterns) {
     xp::wsregex_compiler compiler;
     compiler.imbue(std::locale::classic());
-    for (const std::wstring& pattern : patterns)
+    for (const std::wstring& pattern : patterns) {
         regexes.push_back(compiler.compile(pattern));
+        simple.emplace_back(pattern);
+    }
 }
 
-void RegexMatchingDeligate::match(std::wstring text, unsigned pos, ConversionMap*,
+void RegexMatchingDeligate::match(const std::wstring& text, unsigned pos, ConversionMap* map,
                                   std::vector<NetworkPath::Point>& out, float weight) {
-    const std::wstring rest = restFrom(text, pos);
-    const std::wstring stripped = withoutBlanks(rest);
+    matchText(ConvertedText(text, nullptr), pos, map, out, weight);
+}
+
+int RegexMatchingDeligate::matchAt(size_t i, std::wstring_view text,
+                                   std::wstring::const_iterator begin,
+                                   std::wstring::const_iterator end) {
+    const SimplePattern& pattern = simple[i];
+    if (pattern.matchesByHand()) return pattern.match(text);
+    if (!pattern.mayMatch(text)) return -1;
+    if (!xp::regex_search(begin, end, results, regexes[i], xp::regex_constants::match_continuous))
+        return -1;
+    return static_cast<int>(results.length());
+}
+
+void RegexMatchingDeligate::matchText(const ConvertedText& text, unsigned pos, ConversionMap*,
+                                      std::vector<NetworkPath::Point>& out, float weight) {
+    const std::wstring_view stripped = text.strippedRest(pos);
     const size_t first = out.size();
-    xp::wsmatch& m = results;
-    for (const xp::wsregex& re : regexes) {
-        if (xp::regex_search(stripped, m, re, xp::regex_constants::match_continuous)) {
-            out.push_back(strippedCandidate(stripped.substr(0, m.length()), rest, pos, weight));
-        }
+    for (size_t i = 0; i < regexes.size(); ++i) {
+        const int length = matchAt(i, stripped, text.strippedBegin(pos), text.strippedEnd());
+        if (length >= 0)
+            out.push_back(strippedCandidate(text, pos, static_cast<unsigned>(length), weight));
     }
-    if (rest == stripped) return;
+    if (!text.restHoldsBlank(pos)) return;
     // The same matches over the rest with its blanks; a candidate this test already gave
     // (a match that ends before the first blank) is not repeated, or every regex node of a
     // path would double the paths through it.
-    for (const xp::wsregex& re : regexes) {
-        if (!xp::regex_search(rest, m, re, xp::regex_constants::match_continuous)) continue;
-        NetworkPath::Point p = candidate(rest.substr(0, m.length()), pos, m.length(), 0.0f);
+    const std::wstring_view rest = text.rest(pos);
+    for (size_t i = 0; i < regexes.size(); ++i) {
+        const int length = matchAt(i, rest, text.restBegin(pos), text.end());
+        if (length < 0) continue;
+        NetworkPath::Point p = candidate(rest.substr(0, length), pos, length, 0.0f);
         bool repeated = std::any_of(out.begin() + first, out.end(), [&p](const auto& q) {
             return q.text == p.text && q.length == p.length && q.cost == p.cost;
         });
@@ -142,10 +188,14 @@ void RegexMatchingDeligate::match(std::wstring text, unsigned pos, ConversionMap
 NumberMatchingDeligate::NumberMatchingDeligate(int min, int max)
     : min(min), max(max), minDigits(digitCount(min)), maxDigits(digitCount(max)) {}
 
-void NumberMatchingDeligate::match(std::wstring text, unsigned pos, ConversionMap*,
+void NumberMatchingDeligate::match(const std::wstring& text, unsigned pos, ConversionMap* map,
                                    std::vector<NetworkPath::Point>& out, float weight) {
-    const std::wstring rest = restFrom(text, pos);
-    const std::wstring stripped = withoutBlanks(rest);
+    matchText(ConvertedText(text, nullptr), pos, map, out, weight);
+}
+
+void NumberMatchingDeligate::matchText(const ConvertedText& text, unsigned pos, ConversionMap*,
+                                       std::vector<NetworkPath::Point>& out, float weight) {
+    const std::wstring_view stripped = text.strippedRest(pos);
     unsigned k = 0;
     long long value = 0;
     for (unsigned length = minDigits; length <= maxDigits && length <= stripped.size(); ++length) {
@@ -154,9 +204,8 @@ void NumberMatchingDeligate::match(std::wstring text, unsigned pos, ConversionMa
             if (!isAsciiDigit(stripped[k])) return;
             value = value * 10 + (stripped[k] - L'0');
         }
-        if (value >= min && value <= max) {
-            out.push_back(strippedCandidate(stripped.substr(0, length), rest, pos, weight));
-        }
+        if (value >= min && value <= max)
+            out.push_back(strippedCandidate(text, pos, length, weight));
     }
 }
 

@@ -7,18 +7,22 @@
 #include <boost/xpressive/xpressive_dynamic.hpp>
 #include <initializer_list>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "network/NetworkPath.h"
 #include "network/Object.h"
+#include "network/SimplePattern.h"
 
 namespace OMNA {
 
 class ConversionMap;
+class ConvertedText;
 
 // A test given as a plain function: (text, position, the node's map or NULL, output
 // candidates, the node's weight).
-typedef void (*MatchCallback)(std::wstring text, unsigned pos, ConversionMap* map,
+typedef void (*MatchCallback)(const std::wstring& text, unsigned pos, ConversionMap* map,
                               std::vector<NetworkPath::Point>& out, float weight);
 
 // Walks the shorter string against the longer one, skipping blanks on either side; the
@@ -34,8 +38,12 @@ class MatchingDeligate {
     virtual ~MatchingDeligate() = default;
 
     // Calls the callback when there is one; otherwise appends nothing.
-    virtual void match(std::wstring text, unsigned pos, ConversionMap* map,
+    virtual void match(const std::wstring& text, unsigned pos, ConversionMap* map,
                        std::vector<NetworkPath::Point>& out, float weight);
+    // The same over a search's text as the node's map converted it; the word, regex and
+    // number tests read it in place.
+    virtual void matchText(const ConvertedText& text, unsigned pos, ConversionMap* map,
+                           std::vector<NetworkPath::Point>& out, float weight);
 
     MatchCallback callback = nullptr;
 
@@ -54,12 +62,22 @@ class DictMatchingDeligate : public MatchingDeligate {
         static_assert(sizeof...(Words) == 0 || endsWithNullptr<Words...>(),
                       "the word list must end with nullptr");
     }
-    explicit DictMatchingDeligate(const std::vector<std::wstring>& words) : words(words) {}
+    explicit DictMatchingDeligate(const std::vector<std::wstring>& words);
 
-    void match(std::wstring text, unsigned pos, ConversionMap* map,
+    void match(const std::wstring& text, unsigned pos, ConversionMap* map,
                std::vector<NetworkPath::Point>& out, float weight) override;
+    void matchText(const ConvertedText& text, unsigned pos, ConversionMap* map,
+                   std::vector<NetworkPath::Point>& out, float weight) override;
 
     std::vector<std::wstring> words;
+
+  private:
+    // The words a rest that starts with the key can match: those that start with it, with a
+    // blank or are empty, in list order. A rest that starts otherwise (a blank, another
+    // letter, nothing) takes `allWords` or `blankFirst`.
+    std::unordered_map<wchar_t, std::vector<unsigned>> byFirstLetter;
+    std::vector<unsigned> blankFirst;
+    std::vector<unsigned> allWords;
 };
 
 // A list of regular expressions; a match at the position is a candidate, both over the rest
@@ -75,8 +93,10 @@ class RegexMatchingDeligate : public MatchingDeligate {
                       "the pattern list must end with nullptr");
     }
 
-    void match(std::wstring text, unsigned pos, ConversionMap* map,
+    void match(const std::wstring& text, unsigned pos, ConversionMap* map,
                std::vector<NetworkPath::Point>& out, float weight) override;
+    void matchText(const ConvertedText& text, unsigned pos, ConversionMap* map,
+                   std::vector<NetworkPath::Point>& out, float weight) override;
 
     std::vector<boost::xpressive::wsregex> regexes;
 
@@ -84,8 +104,14 @@ class RegexMatchingDeligate : public MatchingDeligate {
     // Compiles every pattern, in order, with the classic locale.
     explicit RegexMatchingDeligate(const std::vector<std::wstring>& patterns);
 
+    // The length of regex i's match at the start of the text, or -1.
+    int matchAt(size_t i, std::wstring_view text, std::wstring::const_iterator begin,
+                std::wstring::const_iterator end);
+
     // Reused between calls: a fresh match_results allocates its match stacks on every search.
     boost::xpressive::wsmatch results;
+    // What each regex's pattern tells before the engine runs.
+    std::vector<SimplePattern> simple;
 };
 
 // A range of decimal numbers; every prefix of digits from min's to max's digit count whose
@@ -94,8 +120,10 @@ class NumberMatchingDeligate : public MatchingDeligate {
   public:
     NumberMatchingDeligate(int min, int max);
 
-    void match(std::wstring text, unsigned pos, ConversionMap* map,
+    void match(const std::wstring& text, unsigned pos, ConversionMap* map,
                std::vector<NetworkPath::Point>& out, float weight) override;
+    void matchText(const ConvertedText& text, unsigned pos, ConversionMap* map,
+                   std::vector<NetworkPath::Point>& out, float weight) override;
 
     int min;
     int max;

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <deque>
 
 #include "model/Word.h"
 #include "model/WordLine.h"
 #include "network/Node.h"
 #include "network/NodeNetwork.h"
+#include "network/SearchText.h"
 
 namespace OMNA {
 
@@ -64,25 +66,50 @@ unsigned boundariesOffWordEnds(const std::vector<Range*>& chain,
 
 }  // namespace
 
+struct NetworkTraveler::Walk {
+    explicit Walk(const std::wstring& text) : text(text) {}
+
+    SearchText text;
+    NetworkPath path;
+    // A deque, so that a list stays where it is while deeper ones are added.
+    std::deque<std::vector<NetworkPath::Point>> candidates;
+};
+
 bool NetworkTraveler::find(Node* node, std::wstring text, unsigned pos, NetworkPath path) {
+    Walk walk(text);
+    walk.path = std::move(path);
+    return extend(node, pos, walk, 0);
+}
+
+bool NetworkTraveler::extend(Node* node, unsigned pos, Walk& walk, size_t depth) {
+    if (walk.candidates.size() <= depth) walk.candidates.emplace_back();
+    std::vector<NetworkPath::Point>& points = walk.candidates[depth];
+    NetworkPath& path = walk.path;
     for (const Link& link : node->getChild()) {
         Node* child = link.node;
         // Expanding the same node at the same place again could only repeat this path, or
         // never end on a loop that matches empty text.
         if (holdsPoint(path, child, pos)) continue;
-        std::vector<NetworkPath::Point> points;
-        child->match(text, pos, points);
-        for (const NetworkPath::Point& p : points) {
-            NetworkPath longer = path;
-            longer.points.push_back(p);
-            longer.length += p.length;
-            if (find(child, text, pos + p.length, longer)) {
-                longer.parser = child->getParser();
-                paths.push_back(std::move(longer));
+        points.clear();
+        child->match(walk.text, pos, points);
+        for (NetworkPath::Point& p : points) {
+            const unsigned length = p.length;
+            path.points.push_back(std::move(p));
+            path.length += length;
+            if (extend(child, pos + length, walk, depth + 1)) {
+                paths.push_back(path);
+                paths.back().parser = child->getParser();
             }
+            path.length -= length;
+            path.points.pop_back();
         }
     }
     return node->isEndNode();
+}
+
+void NetworkTraveler::startAt(NodeNetwork* network, unsigned start, Walk& walk) {
+    walk.path = emptyPathAt(start);
+    extend(network->head, start, walk, 0);
 }
 
 std::vector<NetworkPath> NetworkTraveler::searchNetwork(NodeNetwork* network,
@@ -92,9 +119,9 @@ std::vector<NetworkPath> NetworkTraveler::searchNetwork(NodeNetwork* network,
         text += w->getText();
     paths.clear();
     if (network == nullptr) return paths;
-    for (unsigned start = 0; start < text.size(); ++start) {
-        find(network->head, text, start, emptyPathAt(start));
-    }
+    Walk walk(text);
+    for (unsigned start = 0; start < text.size(); ++start)
+        startAt(network, start, walk);
     return paths;
 }
 
@@ -102,8 +129,9 @@ std::vector<NetworkPath> NetworkTraveler::searchNetwork(NodeNetwork* network, Wo
     const std::wstring text = line.getText();
     paths.clear();
     if (network == nullptr) return paths;
+    Walk walk(text);
     for (unsigned start = 0; start < text.size(); ++start) {
-        if (text[start] != L' ') find(network->head, text, start, emptyPathAt(start));
+        if (text[start] != L' ') startAt(network, start, walk);
     }
     return paths;
 }
@@ -111,9 +139,10 @@ std::vector<NetworkPath> NetworkTraveler::searchNetwork(NodeNetwork* network, Wo
 std::vector<NetworkPath> NetworkTraveler::searchNetwork(NodeNetwork* network, std::wstring text) {
     paths.clear();
     if (network == nullptr) return paths;
+    Walk walk(text);
     for (unsigned start = 0; start < text.size(); ++start) {
         const size_t before = paths.size();
-        find(network->head, text, start, emptyPathAt(start));
+        startAt(network, start, walk);
         // Paths of earlier starts cannot end later than they did, so only the new ones count.
         bool reachesEnd = std::any_of(paths.begin() + before, paths.end(), [&](const auto& p) {
             return p.start + p.length == text.size();
@@ -148,9 +177,9 @@ std::vector<NetworkPath> NetworkTraveler::searchNetwork(NodeNetwork* network,
     }
     paths.clear();
     if (network != nullptr) {
-        for (unsigned start = 0; start < text.size(); ++start) {
-            find(network->head, text, start, emptyPathAt(start));
-        }
+        Walk walk(text);
+        for (unsigned start = 0; start < text.size(); ++start)
+            startAt(network, start, walk);
     }
     std::stable_sort(paths.begin(), paths.end(),
                      [](const NetworkPath& a, const NetworkPath& b) { return a.start < b.start; });

@@ -47,6 +47,15 @@ class NetworkTraveler {
 
     // The paths of the current (or last) search.
     std::vector<NetworkPath> paths;
+
+  private:
+    // One search under way: its text and the path being walked, extended and shortened in
+    // place, with one candidate list per depth.
+    struct Walk;
+    // find() over the walk's text and path.
+    bool extend(Node* node, unsigned pos, Walk& walk, size_t depth);
+    // Records every path of the network that starts at `start`.
+    void startAt(NodeNetwork* network, unsigned start, Walk& walk);
 };
 
 }  // namespace OMNA

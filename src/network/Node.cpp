@@ -6,6 +6,7 @@
 
 #include "network/ConversionMap.h"
 #include "network/MatchingDeligate.h"
+#include "network/SearchText.h"
 
 namespace OMNA {
 
@@ -83,10 +84,14 @@ void Node::clearChild() {
     }
 }
 
-void Node::match(std::wstring text, unsigned pos, std::vector<NetworkPath::Point>& out) {
+void Node::match(const std::wstring& text, unsigned pos, std::vector<NetworkPath::Point>& out) {
+    SearchText search(text);
+    match(search, pos, out);
+}
+
+void Node::match(SearchText& text, unsigned pos, std::vector<NetworkPath::Point>& out) {
     if (deligate == nullptr) return;
-    if (conversionMap != nullptr) text = conversionMap->convert(text);
-    deligate->match(text, pos, conversionMap, out, weight);
+    deligate->matchText(text.as(conversionMap), pos, conversionMap, out, weight);
     for (NetworkPath::Point& p : out) {
         p.node = this;
         p.pos = pos;

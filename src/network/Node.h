@@ -14,6 +14,7 @@ namespace OMNA {
 class ConversionMap;
 class MatchingDeligate;
 class Node;
+class SearchText;
 
 // One edge. A Forward child link is an owning tree edge; a Backward child link is a loop
 // edge to a node owned elsewhere in the same network. Parent links are always Forward.
@@ -58,7 +59,9 @@ class Node : public Object {
     void clearChild();
 
     // Appends the candidates of the node's test at pos, run over the converted text.
-    void match(std::wstring text, unsigned pos, std::vector<NetworkPath::Point>& out);
+    void match(const std::wstring& text, unsigned pos, std::vector<NetworkPath::Point>& out);
+    // The same over a search's text, converted by the node's map once per search.
+    void match(SearchText& text, unsigned pos, std::vector<NetworkPath::Point>& out);
 
     // True when the ids of other's parents, counted with repetition, are all found among
     // the ids of this node's parents.

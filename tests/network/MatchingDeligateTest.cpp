@@ -54,6 +54,12 @@ TEST(DictMatchingDeligateMatch, CandidatesPerWord) {
         {{L""}, L"x", 1, {"@1+0"}},
         {{L"ab"}, L"ab", 2, {}},
         {{L"ab"}, L"ab", 9, {}},
+        // Words that start with a blank or are empty stand among those of the rest's first
+        // letter in list order; a rest that starts with a blank tries every word.
+        {{L"b", L" a", L"a", L"", L"ab"}, L"abc", 0, {" a@0+2", "a@0+1", "@0+0", "ab@0+2"}},
+        {{L"b", L" a", L"a", L""}, L"cab", 0, {"@0+0"}},
+        {{L"b", L"a", L""}, L" a", 0, {"a@0+2~1.5", "@0+0"}},
+        {{L"b", L"a", L""}, L"ab", 2, {"@2+0"}},
     };
     for (const auto& c : cases) {
         DictMatchingDeligate test(c.words);
@@ -159,7 +165,7 @@ unsigned seenPos;
 ConversionMap* seenMap;
 float seenWeight;
 
-void recordingCallback(std::wstring text, unsigned pos, ConversionMap* map, Points& out,
+void recordingCallback(const std::wstring& text, unsigned pos, ConversionMap* map, Points& out,
                        float weight) {
     seenText = text;
     seenPos = pos;

@@ -27,7 +27,7 @@ std::vector<NetworkPath> searchAsOneWord(NetworkTraveler& traveler, NodeNetwork*
 }
 
 // A test that takes any one character.
-void anyCharacter(std::wstring text, unsigned pos, ConversionMap*,
+void anyCharacter(const std::wstring& text, unsigned pos, ConversionMap*,
                   std::vector<NetworkPath::Point>& out, float) {
     if (pos >= text.size()) return;
     NetworkPath::Point p;

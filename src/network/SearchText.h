@@ -1,0 +1,65 @@
+// The text of one network search as the node tests read it: converted once per conversion
+// map, with its copy without blanks and where each of that copy's characters stands, so that
+// a test reads views of one text instead of copying and converting the line at every call.
+#ifndef OMNA_NETWORK_SEARCH_TEXT_H
+#define OMNA_NETWORK_SEARCH_TEXT_H
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace OMNA {
+
+class ConversionMap;
+
+// The searched text with one map's conversions applied (or none).
+class ConvertedText {
+  public:
+    ConvertedText(const std::wstring& text, const ConversionMap* map);
+
+    const std::wstring& text() const { return converted; }
+    // The text from pos; empty at or past its end.
+    std::wstring_view rest(unsigned pos) const;
+    // The rest at pos without its blanks.
+    std::wstring_view strippedRest(unsigned pos) const;
+    // Iterators over the same characters, for the regular-expression engine.
+    std::wstring::const_iterator restBegin(unsigned pos) const;
+    std::wstring::const_iterator strippedBegin(unsigned pos) const;
+    std::wstring::const_iterator end() const { return converted.end(); }
+    std::wstring::const_iterator strippedEnd() const { return stripped.end(); }
+    bool restHoldsBlank(unsigned pos) const;
+    // How many characters of the rest at pos its first n non-blank characters span, the
+    // blanks between them included: what the blank-tolerant comparison gives for them.
+    unsigned span(unsigned pos, unsigned n) const;
+
+  private:
+    unsigned clamped(unsigned pos) const;
+
+    std::wstring converted;
+    std::wstring stripped;
+    // For each position of the text (and its end), the non-blank characters before it.
+    std::vector<unsigned> strippedBefore;
+    // For each character of the stripped copy, its position in the text.
+    std::vector<unsigned> positionOf;
+};
+
+// One search's text, converted for each map on first use; nothing outlives the search.
+class SearchText {
+  public:
+    explicit SearchText(const std::wstring& text) : original(text) {}
+    SearchText(const SearchText&) = delete;
+    SearchText& operator=(const SearchText&) = delete;
+
+    const std::wstring& text() const { return original; }
+    const ConvertedText& as(const ConversionMap* map);
+
+  private:
+    const std::wstring& original;
+    std::vector<std::pair<const ConversionMap*, std::unique_ptr<ConvertedText>>> converted;
+};
+
+}  // namespace OMNA
+
+#endif  // OMNA_NETWORK_SEARCH_TEXT_H
