@@ -50,7 +50,7 @@ Word* makeWord(const std::vector<Glyph>& letters, float cost = 0.1f, unsigned ca
         l.code = static_cast<uint32_t>(letters[i].code);
         l.cost = cost;
         const int32_t x = static_cast<int32_t>(10 * i);
-        l.box = Box::fromEdges(x, letters[i].top, x + 7, letters[i].bottom);
+        l.box = Box::fromEdges(x, 10, x + 7, 29);
         l.range = Range{letters[i].top, letters[i].bottom};
         l.value = letters[i].value;
         word->addCharacter(l);
@@ -75,12 +75,14 @@ Record makeRecord(const std::vector<Glyph>& letters, float cost = 0.1f) {
     for (size_t i = 0; i < letters.size(); ++i) {
         r.text[i] = static_cast<uint16_t>(letters[i].code);
         r.letterCosts[i] = cost;
-        const int32_t rect[4] = {static_cast<int32_t>(10 * i), letters[i].top, 8,
-                                 letters[i].bottom - letters[i].top + 1};
+        // Heights wrap to 32 bits, as the host's own arithmetic would.
+        const int32_t height =
+            static_cast<int32_t>(int64_t{letters[i].bottom} - letters[i].top + 1);
+        const int32_t rect[4] = {static_cast<int32_t>(10 * i), letters[i].top, 8, height};
         std::memcpy(r.letterRects[i], rect, sizeof rect);
         r.letterRanges[i][0] = letters[i].top;
         r.letterRanges[i][1] = letters[i].bottom;
-        r.letterRangeLengths[i] = letters[i].bottom - letters[i].top + 1;
+        r.letterRangeLengths[i] = height;
         r.letterValues[i] = letters[i].value;
     }
     const int32_t nonAligned[8] = {100, 50, 150, 55, 150, 95, 100, 90};
@@ -200,6 +202,7 @@ TEST_F(PostSeparatorTest, USAWordsSplitAtBarsSeparatorsAndBaselineChanges) {
             {"14 cuts", L"a@a@a@a@a@a@a@a", {}, L"a|@|a|@|a|@|a|@|a|@|a|@|a|@|a"},
             {"15 cuts", L"a@a@a@a@a@a@a@a@", {}, L"a@a@a@a@a@a@a@a@"},
             {"one letter", L"!", {}, L"!"},
+            {"rows at the ends of the range", L"ab", {{0, INT32_MIN, INT32_MAX}}, L"a|b"},
         },
         TEXTRECO_LOCALE_USA);
 }
