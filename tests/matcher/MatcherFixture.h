@@ -52,7 +52,7 @@ class TestMatcher : public PatternMatcher {
             {&urlOutputPairs, LR"(\.[c(][oO0]m((?=/)|$))", L".com"},
             {&measureOutputPairs, L"[o0O]/[o0O]$", L"%"},
             {&measureOutputPairs, LR"((^\$[0-9oOlIi/!zZsSBg]+))", L"$1"},
-            {&urlRegexes, LR"((([Hh]ttp[sS]?|HTTP[sS]?)://|(www|WWW)\.)[a-zA-Z0-9/.\-]+)"},
+            {&urlRegexes, LR"((([Hh]ttp[sS]?|HTTP[sS]?)://|(www|WWW)\.)[a-zA-Z0-9/.()\-]+)"},
             {&urlRegexes, LR"(^[a-zA-Z0-9\-]+\.()" + tlds + L")$"},
             {&httpRegexes, L"^([Hh]ttp[sS]?|HTTP[sS]?)://"},
             {&topLevelDomainRegexes, L"[\\.、。](" + tlds + L")(?=(:\\d+)?(/[a-zA-Z0-9/.]*)?$)"},
