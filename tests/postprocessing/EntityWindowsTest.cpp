@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "matcher/PatternMatcherUSA.h"
 #include "postprocessing/WindowFixture.h"
 
 namespace OMNA {
@@ -329,6 +330,72 @@ TEST_F(EntityWindows, EmailAndUrlWordsGetTheirLetterCaseRepaired) {
     matcher->answer(kPhone, L"joMn@host", {result(0, 9, L"joMn@host")});
     post.applyRegexes(line, kPhone);
     EXPECT_EQ(wordTexts(line), (std::vector<std::wstring>{L"joMn@host"}));
+}
+
+// ---- Whole lines through the USA matcher ----
+
+// Words of one line 12 pixels apart, or 2 where a piece was read apart from its word.
+struct UsaLine {
+    TextReco_Category category;
+    std::vector<WordSpec> words;
+    std::vector<std::wstring> texts;
+    std::vector<unsigned> categories;
+    // The date-time field strings of the entity word, for dates and times.
+    std::vector<std::string> fields;
+};
+
+constexpr int32_t kWordGap = 12;
+
+TEST(EntityWindowsUSA, EntitiesComeOutWithTheirCorrectedTexts) {
+    const UsaLine lines[] = {
+        {kPhone,
+         {{L"Tel"}, {L"555-l234", kWordGap}},
+         {L"Tel", L"555-1234"},
+         {kGeneral, kPhone},
+         {}},
+        {kPhone,
+         {{L"Tel"}, {L"555", kWordGap}, {L"-"}, {L"l234"}},
+         {L"Tel", L"555-1234"},
+         {kGeneral, kPhone},
+         {}},
+        {kEmail,
+         {{L"mail"}, {L"john", kWordGap}, {L"@"}, {L"host.com"}},
+         {L"mail", L"john@host.com"},
+         {kGeneral, kEmail},
+         {}},
+        {kURL,
+         {{L"see"}, {L"www.example.com", kWordGap}},
+         {L"see", L"www.example.com"},
+         {kGeneral, kURL},
+         {}},
+        {kDatetime,
+         {{L"on"}, {L"12/25/2024", kWordGap}},
+         {L"on", L"12/25/2024"},
+         {kGeneral, kDatetime},
+         {"20241225*********-*****************"}},
+        {kDatetime,
+         {{L"at"}, {L"5:30", kWordGap}, {L"pm", kWordGap}},
+         {L"at", L"5:30pm"},
+         {kGeneral, kDatetime},
+         {"***********173000-*****************"}},
+        {kGeneral,
+         {{L"No."}, {L"1O5", kWordGap}, {L"42", kWordGap}},
+         {L"No.", L"105", L"42"},
+         {kGeneral, kGeneral, kGeneral},
+         {}},
+    };
+    TestPostProcessing post(new PatternMatcherUSA());
+    for (const UsaLine& l : lines) {
+        WordLine line;
+        LineBuilder builder(line);
+        for (const WordSpec& w : l.words)
+            builder.add(w.text, w.gap);
+        SCOPED_TRACE(line.getText());
+        EXPECT_EQ(post.applyRegexes(line, l.category), 1);
+        EXPECT_EQ(wordTexts(line), l.texts);
+        EXPECT_EQ(wordCategories(line), l.categories);
+        EXPECT_EQ(line.getWords()[1]->getDateTimeStrings(), l.fields);
+    }
 }
 
 // ---- The digit-height check ----
