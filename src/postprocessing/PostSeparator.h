@@ -30,7 +30,9 @@ class PostSeparator {
     static int split_word(_xetRecognizedText* records, unsigned short* count, int index);
     static int split_wordCK(_xetRecognizedText* records, unsigned short* count, int index);
     static std::vector<int> findVerticalBar(const _xetRecognizedText* record);
-    // Replaces the record at index by n pieces ending at the given letters.
+    // Replaces the record at index by n pieces ending at the given, increasing letters; the
+    // array must have room for n - 1 more records. Leaves the array alone when the letters
+    // do not fit the record or the count would pass 65,535.
     static void do_split(_xetRecognizedText* records, unsigned short* count, unsigned int index,
                          const unsigned int* lastLetters, unsigned int n);
 
