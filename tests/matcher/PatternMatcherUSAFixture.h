@@ -13,20 +13,20 @@
 
 namespace OMNA::testing {
 
+// The substrings of the text that the spans cover, in span order, separated by '|'.
+inline std::wstring covered(const std::wstring& text, const Spans& spans) {
+    std::wstring out;
+    for (const Span& s : spans)
+        out += (out.empty() ? L"" : L"|") + text.substr(s.first, s.second);
+    return out;
+}
+
 class USAMatcherTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { usa = new PatternMatcherUSA(); }
     static void TearDownTestSuite() {
         delete usa;
         usa = nullptr;
-    }
-
-    // The substrings of the text that the spans cover, in span order, separated by '|'.
-    static std::wstring covered(const std::wstring& text, const Spans& spans) {
-        std::wstring out;
-        for (const Span& s : spans)
-            out += (out.empty() ? L"" : L"|") + text.substr(s.first, s.second);
-        return out;
     }
 
     static inline PatternMatcherUSA* usa = nullptr;
