@@ -29,7 +29,7 @@ constexpr TextReco_Category kGeneral = TEXTRECO_CATEGORY_GENERAL;
 // Far enough apart that no category's window joins the two words.
 constexpr int32_t kApart = 60;
 
-struct WordSpec {
+struct WordRow {
     std::wstring text;
     int32_t gap = 2;
     unsigned category = kGeneral;
@@ -40,10 +40,10 @@ class EntityWindows : public ::testing::Test {
     EntityWindows() : matcher(new ScriptedMatcher()), post(matcher) {}
 
     // Empties the line first.
-    void build(const std::vector<WordSpec>& words) {
+    void build(const std::vector<WordRow>& words) {
         clearLine();
         LineBuilder builder(line);
-        for (const WordSpec& w : words)
+        for (const WordRow& w : words)
             builder.add(w.text, w.gap).category(w.category);
     }
 
@@ -91,7 +91,7 @@ TEST_F(EntityWindows, EmailOfThreeWordsBecomesOneWordAndTheNextWindowFollowsIt) 
 struct Scenario {
     const char* name;
     TextReco_Category category;
-    std::vector<WordSpec> words;
+    std::vector<WordRow> words;
     std::vector<std::pair<std::wstring, std::vector<ParsingResult_>>> script;
     std::vector<std::wstring> texts;
     std::vector<unsigned> categories;
@@ -337,7 +337,7 @@ TEST_F(EntityWindows, EmailAndUrlWordsGetTheirLetterCaseRepaired) {
 // Words of one line 12 pixels apart, or 2 where a piece was read apart from its word.
 struct UsaLine {
     TextReco_Category category;
-    std::vector<WordSpec> words;
+    std::vector<WordRow> words;
     std::vector<std::wstring> texts;
     std::vector<unsigned> categories;
     // The date-time field strings of the entity word, for dates and times.
@@ -388,7 +388,7 @@ TEST(EntityWindowsUSA, EntitiesComeOutWithTheirCorrectedTexts) {
     for (const UsaLine& l : lines) {
         WordLine line;
         LineBuilder builder(line);
-        for (const WordSpec& w : l.words)
+        for (const WordRow& w : l.words)
             builder.add(w.text, w.gap);
         SCOPED_TRACE(line.getText());
         EXPECT_EQ(post.applyRegexes(line, l.category), 1);
