@@ -2,7 +2,11 @@
 // text up in a set made from it.
 #include "builders/TopLevelDomains.h"
 
-#include "builders/NetworkTables.h"
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "model/Characters.h"
 #include "network/MatchingDeligate.h"
 
 namespace OMNA {
@@ -109,24 +113,39 @@ const wchar_t* const topLevelDomainNames[topLevelDomainCount] = {
 
 namespace {
 
-// Only a to z: every name is ASCII, and the process's locale must not change what matches.
-std::wstring asciiUpper(std::wstring s) {
-    for (wchar_t& c : s) {
-        if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
-    }
-    return s;
+constexpr unsigned longestName = topLevelDomainLengths[std::size(topLevelDomainLengths) - 1];
+
+bool isNameLength(size_t length) {
+    return std::binary_search(std::begin(topLevelDomainLengths), std::end(topLevelDomainLengths),
+                              length);
 }
 
-// Calls found(L), shortest first, for every name length L whose first L characters of
-// `spelled` upper-case to a name of the set.
+// Calls found(L), shortest first, for every name of the set, of a length among
+// topLevelDomainLengths, that the first L characters of `spelled` spell in any case of a to z
+// (only those: every name is ASCII, and the process's locale must not change what matches).
 template <typename Found>
-void forEachNameAtStart(const std::set<std::wstring>& names, const std::wstring& spelled,
+void forEachNameAtStart(const std::set<std::wstring>& names, std::wstring_view spelled,
                         Found found) {
-    const std::wstring upper = asciiUpper(spelled);
-    for (unsigned length : topLevelDomainLengths) {
-        if (upper.size() < length) break;
-        if (names.count(upper.substr(0, length)) != 0) found(length);
+    wchar_t buffer[longestName];
+    const size_t size = std::min<size_t>(spelled.size(), longestName);
+    for (size_t i = 0; i < size; ++i)
+        buffer[i] = asciiUpper(spelled[i]);
+    const std::wstring_view upper(buffer, size);
+    if (upper.size() < topLevelDomainLengths[0]) return;
+    // The names that start the text all share its shortest name length's first characters,
+    // and each is a prefix of the next longer one, so they stand in the set shortest first.
+    const std::wstring first(upper.substr(0, topLevelDomainLengths[0]));
+    for (auto it = names.lower_bound(first); it != names.end(); ++it) {
+        const std::wstring& name = *it;
+        if (name.compare(0, first.size(), first) != 0) break;
+        if (name.size() <= upper.size() && upper.compare(0, name.size(), name) == 0 &&
+            isNameLength(name.size()))
+            found(static_cast<unsigned>(name.size()));
     }
+}
+
+std::wstring_view restFrom(const std::wstring& text, unsigned pos) {
+    return std::wstring_view(text).substr(std::min<size_t>(pos, text.size()));
 }
 
 }  // namespace
@@ -139,10 +158,10 @@ std::set<std::wstring> topLevelDomainSet(std::initializer_list<const wchar_t*> e
 
 void matchTopLevelDomain(const std::set<std::wstring>& names, const std::wstring& text,
                          unsigned pos, std::vector<NetworkPath::Point>& out) {
-    const std::wstring rest = restFrom(text, pos);
+    const std::wstring_view rest = restFrom(text, pos);
     forEachNameAtStart(names, rest, [&](unsigned length) {
         NetworkPath::Point p;
-        p.text = rest.substr(0, length);
+        p.text = std::wstring(rest.substr(0, length));
         p.pos = pos;
         p.length = length;
         out.push_back(p);
@@ -152,10 +171,11 @@ void matchTopLevelDomain(const std::set<std::wstring>& names, const std::wstring
 void matchTopLevelDomainIgnoringBlanks(const std::set<std::wstring>& names,
                                        const std::wstring& text, unsigned pos,
                                        std::vector<NetworkPath::Point>& out) {
-    const std::wstring rest = restFrom(text, pos);
+    const std::wstring_view rest = restFrom(text, pos);
+    // No name is longer than this, so the blank-free characters after it cannot matter.
     std::wstring stripped;
-    for (wchar_t c : rest) {
-        if (c != L' ') stripped += c;
+    for (size_t i = 0; i < rest.size() && stripped.size() < longestName; ++i) {
+        if (rest[i] != L' ') stripped += rest[i];
     }
     forEachNameAtStart(names, stripped, [&](unsigned length) {
         NetworkPath::Point p;

@@ -43,7 +43,9 @@ unsigned digitCount(int value) {
     return std::max(n, 1u);
 }
 
-unsigned matchIgnoringSpace(std::wstring_view a, std::wstring_view b) {
+}  // namespace
+
+unsigned string_matching_ignore_space(std::wstring_view a, std::wstring_view b) {
     const std::wstring_view shorter = a.size() < b.size() ? a : b;
     const std::wstring_view longer = a.size() < b.size() ? b : a;
     size_t i = 0;
@@ -66,12 +68,6 @@ unsigned matchIgnoringSpace(std::wstring_view a, std::wstring_view b) {
     return steps;
 }
 
-}  // namespace
-
-unsigned string_matching_ignore_space(const std::wstring& a, const std::wstring& b) {
-    return matchIgnoringSpace(a, b);
-}
-
 void MatchingDeligate::match(const std::wstring& text, unsigned pos, ConversionMap* map,
                              std::vector<NetworkPath::Point>& out, float weight) {
     if (callback != nullptr) callback(text, pos, map, out, weight);
@@ -91,20 +87,26 @@ std::vector<std::wstring> MatchingDeligate::untilNull(std::initializer_list<cons
     return strings;
 }
 
-DictMatchingDeligate::DictMatchingDeligate(const std::vector<std::wstring>& words) : words(words) {
+DictMatchingDeligate::DictMatchingDeligate(const std::vector<std::wstring>& list) : words(list) {
     for (unsigned i = 0; i < words.size(); ++i) {
         allWords.push_back(i);
-        if (words[i].empty() || words[i][0] == kBlank) {
-            blankFirst.push_back(i);
-            for (auto& [letter, list] : byFirstLetter)
-                list.push_back(i);
-        } else if (byFirstLetter.count(words[i][0]) == 0) {
-            byFirstLetter[words[i][0]] = blankFirst;
-            byFirstLetter[words[i][0]].push_back(i);
-        } else {
-            byFirstLetter[words[i][0]].push_back(i);
+        const bool blankOrEmpty = words[i].empty() || words[i][0] == kBlank;
+        if (blankOrEmpty) blankFirst.push_back(i);
+        if (!blankOrEmpty && lettered(words[i][0]) == nullptr) {
+            byFirstLetter.emplace_back(words[i][0], blankFirst);
+            std::sort(byFirstLetter.begin(), byFirstLetter.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+        }
+        for (auto& [letter, indices] : byFirstLetter) {
+            if (blankOrEmpty || letter == words[i][0]) indices.push_back(i);
         }
     }
+}
+
+const std::vector<unsigned>* DictMatchingDeligate::lettered(wchar_t letter) const {
+    auto found = std::lower_bound(byFirstLetter.begin(), byFirstLetter.end(), letter,
+                                  [](const auto& entry, wchar_t c) { return entry.first < c; });
+    return found != byFirstLetter.end() && found->first == letter ? &found->second : nullptr;
 }
 
 void DictMatchingDeligate::match(const std::wstring& text, unsigned pos, ConversionMap* map,
@@ -117,8 +119,8 @@ void DictMatchingDeligate::matchText(const ConvertedText& text, unsigned pos, Co
     const std::wstring_view rest = text.rest(pos);
     const std::vector<unsigned>* tried = &allWords;
     if (!rest.empty() && rest[0] != kBlank) {
-        auto found = byFirstLetter.find(rest[0]);
-        tried = found != byFirstLetter.end() ? &found->second : &blankFirst;
+        tried = lettered(rest[0]);
+        if (tried == nullptr) tried = &blankFirst;
     }
     for (unsigned i : *tried) {
         const std::wstring& word = words[i];
@@ -128,7 +130,7 @@ void DictMatchingDeligate::matchText(const ConvertedText& text, unsigned pos, Co
             if (rest == word) out.push_back(candidate(word, pos, word.size(), 0.0f));
             continue;
         }
-        unsigned n = matchIgnoringSpace(word, rest);
+        unsigned n = string_matching_ignore_space(word, rest);
         if (n >= word.size()) {
             out.push_back(candidate(word, pos, n, n == word.size() ? 0.0f : weight));
         }
@@ -152,9 +154,8 @@ void RegexMatchingDeligate::match(const std::wstring& text, unsigned pos, Conver
 int RegexMatchingDeligate::matchAt(size_t i, std::wstring_view text,
                                    std::wstring::const_iterator begin,
                                    std::wstring::const_iterator end) {
-    const SimplePattern& pattern = simple[i];
-    if (pattern.matchesByHand()) return pattern.match(text);
-    if (!pattern.mayMatch(text)) return -1;
+    const int length = simple[i].match(text);
+    if (length != SimplePattern::kUnknown) return length;
     if (!xp::regex_search(begin, end, results, regexes[i], xp::regex_constants::match_continuous))
         return -1;
     return static_cast<int>(results.length());

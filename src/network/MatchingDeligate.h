@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "network/NetworkPath.h"
@@ -27,7 +27,7 @@ typedef void (*MatchCallback)(const std::wstring& text, unsigned pos, Conversion
 
 // Walks the shorter string against the longer one, skipping blanks on either side; the
 // number of steps when the shorter was consumed, else 0 (also 0 for an empty shorter).
-unsigned string_matching_ignore_space(const std::wstring& a, const std::wstring& b);
+unsigned string_matching_ignore_space(std::wstring_view a, std::wstring_view b);
 
 class MatchingDeligate {
   public:
@@ -72,10 +72,13 @@ class DictMatchingDeligate : public MatchingDeligate {
     std::vector<std::wstring> words;
 
   private:
+    // The list of byFirstLetter for the letter, or nullptr.
+    const std::vector<unsigned>* lettered(wchar_t letter) const;
+
     // The words a rest that starts with the key can match: those that start with it, with a
     // blank or are empty, in list order. A rest that starts otherwise (a blank, another
     // letter, nothing) takes `allWords` or `blankFirst`.
-    std::unordered_map<wchar_t, std::vector<unsigned>> byFirstLetter;
+    std::vector<std::pair<wchar_t, std::vector<unsigned>>> byFirstLetter;  // by letter
     std::vector<unsigned> blankFirst;
     std::vector<unsigned> allWords;
 };
@@ -110,7 +113,7 @@ class RegexMatchingDeligate : public MatchingDeligate {
 
     // Reused between calls: a fresh match_results allocates its match stacks on every search.
     boost::xpressive::wsmatch results;
-    // What each regex's pattern tells before the engine runs.
+    // Each pattern as read without the engine, which only runs where these cannot tell.
     std::vector<SimplePattern> simple;
 };
 

@@ -16,12 +16,6 @@ namespace OMNA {
 
 namespace {
 
-NetworkPath emptyPathAt(unsigned start) {
-    NetworkPath path;
-    path.start = start;
-    return path;
-}
-
 bool holdsPoint(const NetworkPath& path, const Node* node, unsigned pos) {
     return std::any_of(path.points.begin(), path.points.end(),
                        [&](const NetworkPath::Point& p) { return p.node == node && p.pos == pos; });
@@ -108,7 +102,11 @@ bool NetworkTraveler::extend(Node* node, unsigned pos, Walk& walk, size_t depth)
 }
 
 void NetworkTraveler::startAt(NodeNetwork* network, unsigned start, Walk& walk) {
-    walk.path = emptyPathAt(start);
+    // The path is emptied in place, keeping its room for the next start's points.
+    walk.path.start = start;
+    walk.path.length = 0;
+    walk.path.points.clear();
+    walk.path.parser = nullptr;
     extend(network->head, start, walk, 0);
 }
 

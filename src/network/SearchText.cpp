@@ -17,43 +17,16 @@ ConvertedText::ConvertedText(const std::wstring& text, const ConversionMap* map)
     strippedBefore.push_back(static_cast<unsigned>(stripped.size()));
 }
 
-unsigned ConvertedText::clamped(unsigned pos) const {
-    return pos < converted.size() ? pos : static_cast<unsigned>(converted.size());
-}
-
-std::wstring_view ConvertedText::rest(unsigned pos) const {
-    return std::wstring_view(converted).substr(clamped(pos));
-}
-
-std::wstring_view ConvertedText::strippedRest(unsigned pos) const {
-    return std::wstring_view(stripped).substr(strippedBefore[clamped(pos)]);
-}
-
-std::wstring::const_iterator ConvertedText::restBegin(unsigned pos) const {
-    return converted.begin() + clamped(pos);
-}
-
-std::wstring::const_iterator ConvertedText::strippedBegin(unsigned pos) const {
-    return stripped.begin() + strippedBefore[clamped(pos)];
-}
-
-bool ConvertedText::restHoldsBlank(unsigned pos) const {
-    const unsigned p = clamped(pos);
-    return converted.size() - p != stripped.size() - strippedBefore[p];
-}
-
-unsigned ConvertedText::span(unsigned pos, unsigned n) const {
-    if (n == 0) return 0;
-    const unsigned p = clamped(pos);
-    return positionOf[strippedBefore[p] + n - 1] + 1 - p;
-}
-
-const ConvertedText& SearchText::as(const ConversionMap* map) {
-    for (const auto& [m, text] : converted) {
-        if (m == map) return *text;
+const ConvertedText& SearchText::find(const ConversionMap* map) {
+    for (const Converted& c : converted) {
+        if (c.first == map) {
+            last = &c;
+            return *c.second;
+        }
     }
     converted.emplace_back(map, std::make_unique<ConvertedText>(original, map));
-    return *converted.back().second;
+    last = &converted.back();
+    return *last->second;
 }
 
 }  // namespace OMNA

@@ -4,6 +4,7 @@
 #ifndef OMNA_NETWORK_SEARCH_TEXT_H
 #define OMNA_NETWORK_SEARCH_TEXT_H
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,21 +22,38 @@ class ConvertedText {
 
     const std::wstring& text() const { return converted; }
     // The text from pos; empty at or past its end.
-    std::wstring_view rest(unsigned pos) const;
+    std::wstring_view rest(unsigned pos) const {
+        return std::wstring_view(converted).substr(clamped(pos));
+    }
     // The rest at pos without its blanks.
-    std::wstring_view strippedRest(unsigned pos) const;
+    std::wstring_view strippedRest(unsigned pos) const {
+        return std::wstring_view(stripped).substr(strippedBefore[clamped(pos)]);
+    }
     // Iterators over the same characters, for the regular-expression engine.
-    std::wstring::const_iterator restBegin(unsigned pos) const;
-    std::wstring::const_iterator strippedBegin(unsigned pos) const;
+    std::wstring::const_iterator restBegin(unsigned pos) const {
+        return converted.begin() + clamped(pos);
+    }
+    std::wstring::const_iterator strippedBegin(unsigned pos) const {
+        return stripped.begin() + strippedBefore[clamped(pos)];
+    }
     std::wstring::const_iterator end() const { return converted.end(); }
     std::wstring::const_iterator strippedEnd() const { return stripped.end(); }
-    bool restHoldsBlank(unsigned pos) const;
+    bool restHoldsBlank(unsigned pos) const {
+        const unsigned p = clamped(pos);
+        return converted.size() - p != stripped.size() - strippedBefore[p];
+    }
     // How many characters of the rest at pos its first n non-blank characters span, the
     // blanks between them included: what the blank-tolerant comparison gives for them.
-    unsigned span(unsigned pos, unsigned n) const;
+    unsigned span(unsigned pos, unsigned n) const {
+        if (n == 0) return 0;
+        const unsigned p = clamped(pos);
+        return positionOf[strippedBefore[p] + n - 1] + 1 - p;
+    }
 
   private:
-    unsigned clamped(unsigned pos) const;
+    unsigned clamped(unsigned pos) const {
+        return pos < converted.size() ? pos : static_cast<unsigned>(converted.size());
+    }
 
     std::wstring converted;
     std::wstring stripped;
@@ -53,11 +71,21 @@ class SearchText {
     SearchText& operator=(const SearchText&) = delete;
 
     const std::wstring& text() const { return original; }
-    const ConvertedText& as(const ConversionMap* map);
+    const ConvertedText& as(const ConversionMap* map) {
+        // Most tests in a row read the same map.
+        if (last != nullptr && last->first == map) return *last->second;
+        return find(map);
+    }
 
   private:
+    using Converted = std::pair<const ConversionMap*, std::unique_ptr<ConvertedText>>;
+
+    const ConvertedText& find(const ConversionMap* map);
+
     const std::wstring& original;
-    std::vector<std::pair<const ConversionMap*, std::unique_ptr<ConvertedText>>> converted;
+    // A deque, so that `last` stays valid as maps are added.
+    std::deque<Converted> converted;
+    const Converted* last = nullptr;
 };
 
 }  // namespace OMNA

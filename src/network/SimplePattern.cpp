@@ -1,5 +1,4 @@
-// A reader of plain regular expressions (ECMAScript syntax) that yields the characters a
-// match can start with and matches the simplest patterns without the engine.
+// A reader and matcher of plain regular expressions (ECMAScript syntax).
 #include "network/SimplePattern.h"
 
 #include <climits>
@@ -13,6 +12,7 @@ using Sequence = SimplePattern::Sequence;
 using CharClass = SimplePattern::CharClass;
 
 const unsigned kUnbounded = UINT_MAX;
+const unsigned kMaxCount = 100;
 
 bool isDecimal(wchar_t c) {
     return c >= L'0' && c <= L'9';
@@ -174,8 +174,14 @@ class Reader {
             return false;
         }
         n = 0;
-        for (; !atEnd() && isDecimal(peek()) && n < 100000; ++i)
+        for (; !atEnd() && isDecimal(peek()); ++i) {
             n = n * 10 + static_cast<unsigned>(peek() - L'0');
+            // Larger counts would nest the backtracking too deep.
+            if (n > kMaxCount) {
+                fail();
+                return false;
+            }
+        }
         return true;
     }
 
@@ -192,46 +198,8 @@ class Reader {
     size_t i = 0;
 };
 
-void addAll(CharClass& into, const CharClass& from) {
-    into.ranges.insert(into.ranges.end(), from.ranges.begin(), from.ranges.end());
-}
-
-CharClass firstOf(const std::vector<Sequence>& alternatives, bool& nullable);
-
-// The characters a match of the sequence can begin with; nullable when it can match empty.
-CharClass firstOf(const Sequence& terms, bool& nullable) {
-    CharClass first;
-    for (const Term& t : terms) {
-        bool termNullable = t.min == 0;
-        if (t.alternatives.empty()) {
-            addAll(first, t.chars);
-        } else {
-            bool groupNullable = false;
-            addAll(first, firstOf(t.alternatives, groupNullable));
-            termNullable = termNullable || groupNullable;
-        }
-        if (!termNullable) {
-            nullable = false;
-            return first;
-        }
-    }
-    nullable = true;
-    return first;
-}
-
-CharClass firstOf(const std::vector<Sequence>& alternatives, bool& nullable) {
-    CharClass first;
-    nullable = false;
-    for (const Sequence& terms : alternatives) {
-        bool alternativeNullable = false;
-        addAll(first, firstOf(terms, alternativeNullable));
-        nullable = nullable || alternativeNullable;
-    }
-    return first;
-}
-
-// Single characters or classes only, each with a fixed count but the last.
-bool matchableByHand(const std::vector<Sequence>& alternatives) {
+// Classes only, each with a fixed count but the last.
+bool isFlat(const std::vector<Sequence>& alternatives) {
     for (const Sequence& terms : alternatives) {
         for (size_t k = 0; k < terms.size(); ++k) {
             if (!terms[k].alternatives.empty()) return false;
@@ -241,8 +209,9 @@ bool matchableByHand(const std::vector<Sequence>& alternatives) {
     return true;
 }
 
-// The length of the sequence's match at the start of s, or -1.
-int matchSequence(const Sequence& terms, std::wstring_view s) {
+// The length of a flat sequence's match at the start of s, or -1: with fixed counts before
+// the last term there is nothing to backtrack into.
+int matchFlat(const Sequence& terms, std::wstring_view s) {
     size_t i = 0;
     for (const Term& t : terms) {
         unsigned count = 0;
@@ -254,6 +223,92 @@ int matchSequence(const Sequence& terms, std::wstring_view s) {
     }
     return static_cast<int>(i);
 }
+
+// What is left to match after a piece: called with the position the piece ended at.
+struct Continuation {
+    virtual bool operator()(size_t pos) const = 0;
+
+  protected:
+    ~Continuation() = default;
+};
+
+// Backtracking in the order the ECMAScript matcher tries things: alternatives in order,
+// repetitions greedy, and a repetition beyond its minimum that matched nothing fails. The
+// first way to reach the end of the pattern is the match.
+class Backtracker {
+  public:
+    explicit Backtracker(std::wstring_view text) : s(text) {}
+
+    bool alternatives(const std::vector<Sequence>& list, size_t pos, const Continuation& then) {
+        for (const Sequence& terms : list) {
+            if (sequence(terms, 0, pos, then)) return true;
+            if (tooDeep) return false;
+        }
+        return false;
+    }
+
+    // Set when the match nested deeper than the stack should go; the result is then void.
+    bool tooDeep = false;
+
+  private:
+    struct Nesting {
+        explicit Nesting(unsigned& depth) : depth(++depth) {}
+        ~Nesting() { --depth; }
+        unsigned& depth;
+    };
+
+    bool sequence(const Sequence& terms, size_t k, size_t pos, const Continuation& then) {
+        if (k == terms.size()) return then(pos);
+        struct Rest final : Continuation {
+            Rest(Backtracker& b, const Sequence& terms, size_t k, const Continuation& then)
+                : b(b), terms(terms), k(k), then(then) {}
+            bool operator()(size_t p) const override { return b.sequence(terms, k + 1, p, then); }
+            Backtracker& b;
+            const Sequence& terms;
+            size_t k;
+            const Continuation& then;
+        } rest(*this, terms, k, then);
+        return repeat(terms[k], 0, pos, rest);
+    }
+
+    // The term's occurrences from the count-th on, at pos.
+    bool repeat(const Term& t, unsigned count, size_t pos, const Continuation& then) {
+        Nesting nesting(depth);
+        if (depth > kMaxDepth) {
+            tooDeep = true;
+            return false;
+        }
+        if (count < t.max) {
+            struct Again final : Continuation {
+                Again(Backtracker& b, const Term& t, unsigned count, size_t start,
+                      const Continuation& then)
+                    : b(b), t(t), count(count), start(start), then(then) {}
+                bool operator()(size_t p) const override {
+                    if (count >= t.min && p == start) return false;
+                    return b.repeat(t, count + 1, p, then);
+                }
+                Backtracker& b;
+                const Term& t;
+                unsigned count;
+                size_t start;
+                const Continuation& then;
+            } again(*this, t, count, pos, then);
+            if (once(t, pos, again)) return true;
+            if (tooDeep) return false;
+        }
+        return count >= t.min && then(pos);
+    }
+
+    bool once(const Term& t, size_t pos, const Continuation& then) {
+        if (!t.alternatives.empty()) return alternatives(t.alternatives, pos, then);
+        return pos < s.size() && t.chars.contains(s[pos]) && then(pos + 1);
+    }
+
+    static constexpr unsigned kMaxDepth = 1000;
+
+    std::wstring_view s;
+    unsigned depth = 0;
+};
 
 }  // namespace
 
@@ -268,25 +323,30 @@ SimplePattern::SimplePattern(const std::wstring& pattern) {
     Reader reader(pattern);
     alternatives = reader.readAll();
     isUnderstood = !reader.failed;
-    if (!isUnderstood) {
-        alternatives.clear();
-        return;
-    }
-    first = firstOf(alternatives, nullable);
-    byHand = matchableByHand(alternatives);
-}
-
-bool SimplePattern::mayMatch(std::wstring_view s) const {
-    if (!isUnderstood || nullable) return true;
-    return !s.empty() && first.contains(s[0]);
+    if (!isUnderstood) alternatives.clear();
+    flat = isUnderstood && isFlat(alternatives);
 }
 
 int SimplePattern::match(std::wstring_view s) const {
-    for (const Sequence& terms : alternatives) {
-        const int length = matchSequence(terms, s);
-        if (length >= 0) return length;
+    if (!isUnderstood) return kUnknown;
+    if (flat) {
+        for (const Sequence& terms : alternatives) {
+            const int length = matchFlat(terms, s);
+            if (length >= 0) return length;
+        }
+        return -1;
     }
-    return -1;
+    struct End final : Continuation {
+        bool operator()(size_t p) const override {
+            at = p;
+            return true;
+        }
+        mutable size_t at = 0;
+    } done;
+    Backtracker backtracker(s);
+    const bool matched = backtracker.alternatives(alternatives, 0, done);
+    if (backtracker.tooDeep) return kUnknown;
+    return matched ? static_cast<int>(done.at) : -1;
 }
 
 }  // namespace OMNA

@@ -1,8 +1,6 @@
-// What the regular-expression test can tell about a pattern without running the engine, for
-// the plain patterns the network builders write (literals, classes, groups, alternatives and
-// the quantifiers ?, *, + and {n,m}): the characters a match can begin with and, for an
-// alternation of sequences of single characters or classes where only the last one repeats
-// freely, the match itself. Any other pattern is left to the engine.
+// The plain regular expressions the network builders write (literals, classes, groups,
+// alternatives and the quantifiers ?, *, + and {n,m}), matched without the regex engine with
+// the engine's (ECMAScript) semantics. Any other pattern is left to the engine.
 #ifndef OMNA_NETWORK_SIMPLE_PATTERN_H
 #define OMNA_NETWORK_SIMPLE_PATTERN_H
 
@@ -17,14 +15,14 @@ class SimplePattern {
   public:
     explicit SimplePattern(const std::wstring& pattern);
 
-    // False when the pattern is outside the grammar read here; then nothing is filtered.
+    // What match() gives when only the engine can tell.
+    static constexpr int kUnknown = -2;
+
+    // False when the pattern is outside the grammar read here; the engine matches it.
     bool understood() const { return isUnderstood; }
-    // False only when no match can begin at the start of s.
-    bool mayMatch(std::wstring_view s) const;
-    // Whether match() gives what the engine would.
-    bool matchesByHand() const { return byHand; }
-    // The length of the match anchored at the start of s (the first alternative that
-    // matches, each repetition as long as it can be), or -1 for none.
+    // The length of the match anchored at the start of s as the engine finds it (the first
+    // alternative that leads to a match, repetitions greedy), -1 for none, or kUnknown when
+    // the pattern is not understood or the match would nest too deep.
     int match(std::wstring_view s) const;
 
     // Inclusive character ranges.
@@ -44,10 +42,9 @@ class SimplePattern {
 
   private:
     std::vector<Sequence> alternatives;
-    CharClass first;
-    bool nullable = true;
     bool isUnderstood = false;
-    bool byHand = false;
+    // Classes only, each with a fixed count but the last: matched without backtracking.
+    bool flat = false;
 };
 
 }  // namespace OMNA

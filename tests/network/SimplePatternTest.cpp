@@ -1,6 +1,5 @@
-// The pattern reader of the regular-expression test, checked against the engine itself: on
-// random strings, a pattern matched by hand gives the engine's match, and a start the filter
-// refuses is one where the engine finds no match.
+// The pattern matcher of the regular-expression test, checked against the engine itself on
+// random strings, and what it leaves to the engine.
 #include <gtest/gtest.h>
 
 #include <boost/xpressive/xpressive_dynamic.hpp>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "network/MatchingDeligate.h"
 #include "network/NetworkFixture.h"
 #include "network/SimplePattern.h"
 
@@ -17,46 +17,46 @@ namespace {
 
 namespace xp = boost::xpressive;
 
-struct PatternCase {
-    const wchar_t* pattern;
-    bool byHand;
-};
-
-// The patterns of the entity networks, then others the reader knows.
-const PatternCase kUnderstood[] = {
-    {L"[A-Za-z]", true},
-    {L"[A-Va-v]", true},
-    {L"[a-zA-Z]+", true},
-    {L"[0-9a-zA-Z-_~]+", true},
-    {L"[0-9a-zA-Z-_]+", true},
-    {L"[1-9]", true},
-    {L"0[1-9]|[12][0-9]|3[01]", true},
-    {L"19[0-9]{2}|20[0-9]{2}", true},
-    {L"[0-9]{2}", true},
-    {L"2[0-4]|[01][0-9]", true},
-    {L"60|[0-5][0-9]", true},
-    {L"[0-9]", true},
-    {L"[a-zA-Z0-9]([._-]?[a-zA-Z0-9])*", false},
-    {L"[0-9]{3,4}", true},
-    {L"0[0-9]{1,2}", true},
-    {L"a?b", false},
-    {L"ab*", true},
-    {L"x{2,}", true},
-    {L"[a-c]{0,2}", true},
-    {L"a|", true},
-    {L"[-a]+", true},
-    {L"[a-]+", true},
-    {L"\\.[0-9]", true},
-    {L"(ab|a)c", false},
-    {L"(?:[0-9]-)+[0-9]", false},
-    {L"([._-]?[a-z0-9])*", false},
-    {L"a*(b|c)", false},
+// The patterns of the entity networks, then others of the grammar read.
+const wchar_t* const kUnderstood[] = {
+    L"[A-Za-z]",
+    L"[A-Va-v]",
+    L"[a-zA-Z]+",
+    L"[0-9a-zA-Z-_~]+",
+    L"[0-9a-zA-Z-_]+",
+    L"[1-9]",
+    L"0[1-9]|[12][0-9]|3[01]",
+    L"19[0-9]{2}|20[0-9]{2}",
+    L"[0-9]{2}",
+    L"2[0-4]|[01][0-9]",
+    L"60|[0-5][0-9]",
+    L"[0-9]",
+    L"[a-zA-Z0-9]([._-]?[a-zA-Z0-9])*",
+    L"[0-9]{3,4}",
+    L"0[0-9]{1,2}",
+    L"a?b",
+    L"ab*",
+    L"x{2,}",
+    L"[a-c]{0,2}",
+    L"a|",
+    L"[-a]+",
+    L"[a-]+",
+    L"\\.[0-9]",
+    L"(ab|a)c",
+    L"(a|ab)(c|bcd)",
+    L"(?:[0-9]-)+[0-9]",
+    L"([._-]?[a-z0-9])*",
+    L"a*(b|c)",
+    L"[0-9]*[0-9]",
+    L"(a*)*b",
+    L"(a?)+",
+    L"(|a)+x",
 };
 
 // Constructs the reader leaves to the engine.
 const wchar_t* const kNotUnderstood[] = {
-    L"[a-z]+(?=@)", L"(?<=x)a", L"a.b",       L"\\d+", L"^a", L"a$",
-    L"a+?",         L"[^a]",    L"[a-z-0-9]", L"a{x}", L"(a", L"[\\w]",
+    L"[a-z]+(?=@)", L"(?<=x)a",   L"a.b",  L"\\d+", L"^a",    L"a$",     L"a+?",
+    L"[^a]",        L"[a-z-0-9]", L"a{x}", L"(a",   L"[\\w]", L"a{101}", L"(a|b)*?",
 };
 
 int engineMatch(const xp::wsregex& re, const std::wstring& s) {
@@ -82,21 +82,13 @@ TEST(SimplePattern, AgreesWithTheEngineOnRandomStrings) {
     xp::wsregex_compiler compiler;
     compiler.imbue(std::locale::classic());
     const std::vector<std::wstring> strings = randomStrings();
-    for (const PatternCase& c : kUnderstood) {
-        SCOPED_TRACE(testing::narrow(c.pattern));
-        const SimplePattern pattern(c.pattern);
+    for (const wchar_t* p : kUnderstood) {
+        SCOPED_TRACE(testing::narrow(p));
+        const SimplePattern pattern(p);
         ASSERT_TRUE(pattern.understood());
-        EXPECT_EQ(pattern.matchesByHand(), c.byHand);
-        const xp::wsregex re = compiler.compile(c.pattern);
-        for (const std::wstring& s : strings) {
-            const int expected = engineMatch(re, s);
-            if (pattern.matchesByHand()) {
-                ASSERT_EQ(pattern.match(s), expected) << s.size();
-            }
-            if (!pattern.mayMatch(s)) {
-                ASSERT_EQ(expected, -1) << s.size();
-            }
-        }
+        const xp::wsregex re = compiler.compile(p);
+        for (const std::wstring& s : strings)
+            ASSERT_EQ(pattern.match(s), engineMatch(re, s)) << s.size();
     }
 }
 
@@ -104,18 +96,22 @@ TEST(SimplePattern, LeavesOtherConstructsToTheEngine) {
     for (const wchar_t* p : kNotUnderstood) {
         const SimplePattern pattern(p);
         EXPECT_FALSE(pattern.understood()) << testing::narrow(p);
-        EXPECT_FALSE(pattern.matchesByHand()) << testing::narrow(p);
-        EXPECT_TRUE(pattern.mayMatch(L"")) << testing::narrow(p);
+        EXPECT_EQ(pattern.match(L"a"), SimplePattern::kUnknown) << testing::narrow(p);
     }
 }
 
-TEST(SimplePattern, FiltersByTheFirstCharacterUnlessTheMatchMayBeEmpty) {
-    EXPECT_FALSE(SimplePattern(L"[a-zA-Z0-9]([._-]?[a-zA-Z0-9])*").mayMatch(L".a"));
-    EXPECT_TRUE(SimplePattern(L"[a-zA-Z0-9]([._-]?[a-zA-Z0-9])*").mayMatch(L"a."));
-    EXPECT_FALSE(SimplePattern(L"(ab|c)d").mayMatch(L"bd"));
-    EXPECT_TRUE(SimplePattern(L"(ab|c)d").mayMatch(L"cd"));
-    EXPECT_TRUE(SimplePattern(L"([._-]?[a-z0-9])*").mayMatch(L"#"));
-    EXPECT_FALSE(SimplePattern(L"a*(b|c)").mayMatch(L""));
+TEST(SimplePattern, LeavesMatchesThatNestTooDeepToTheEngine) {
+    const std::wstring longWord(800, L'a');
+    EXPECT_EQ(SimplePattern(L"[a-z]([._-]?[a-z])*").match(longWord), SimplePattern::kUnknown);
+    EXPECT_EQ(SimplePattern(L"[a-z]+").match(longWord), 800);
+    EXPECT_EQ(SimplePattern(L"[a-z]([._-]?[a-z])*").match(longWord.substr(0, 200)), 200);
+
+    // The regex test then asks the engine, and gets the same candidate.
+    RegexMatchingDeligate test(L"[a-z]([._-]?[a-z])*", nullptr);
+    std::vector<NetworkPath::Point> out;
+    test.match(longWord, 0, nullptr, out, 1.5f);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].length, 800u);
 }
 
 }  // namespace
