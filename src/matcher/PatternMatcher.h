@@ -23,6 +23,7 @@
 
 #include "TextRecoPostProcessing.h"
 #include "matcher/Regex.h"
+#include "model/Letter.h"
 #include "network/NetworkPath.h"
 
 namespace wyn {
@@ -75,6 +76,14 @@ struct PatternRow {
     std::wstring pattern;
     std::wstring replacement;
 };
+
+// Whether two inclusive ranges share a position: their union is shorter than their lengths
+// together. Touching ranges do not overlap.
+inline bool isRangeOverlapped(const Range& a, const Range& b) {
+    const int32_t first = a.start < b.start ? a.start : b.start;
+    const int32_t last = a.end > b.end ? a.end : b.end;
+    return last - first + 1 < (a.end - a.start + 1) + (b.end - b.start + 1);
+}
 
 // True when a is longer than b: the longest-first order of span lists.
 bool comp_match(const Span& a, const Span& b);
