@@ -77,8 +77,109 @@ bool isBarLetter(const Word& word) {
     return word.getLetters().size() == 1 && (c == L'1' || c == L'l');
 }
 
+// One adjacent pair of the pair test: the words, their texts and the letter codes at the
+// join.
+struct WordPair {
+    WordPair(Word& a, Word& b)
+        : wordA(a),
+          wordB(b),
+          textA(a.getText()),
+          textB(b.getText()),
+          a(lastCode(a)),
+          b(firstCode(b)) {}
+
+    Word& wordA;
+    Word& wordB;
+    const std::wstring textA;
+    const std::wstring textB;
+    const unsigned int a;
+    const unsigned int b;
+};
+
+// The least ratio of letter height to gap, and the least ratio of the two heights.
+struct Thresholds {
+    float distance;
+    float height;
+};
+
+// Two number candidates may stand closer, and a digit or a '1' at the join too; false when
+// a phone pair is not two number candidates.
+bool relaxForNumbers(PostProcessing& post, const WordPair& pair, int count,
+                     TextReco_Category category, Thresholds& t) {
+    const bool phone = category == TEXTRECO_CATEGORY_PHONE_NUMBER;
+    const bool datetime = category == TEXTRECO_CATEGORY_DATETIME;
+    const bool upper = phone && count > 3;
+    const bool numbers = post._isNumberCandidate(pair.textA, phone ? 1 : 0, upper, datetime) &&
+                         post._isNumberCandidate(pair.textB, phone ? 2 : 0, upper, datetime);
+    if (numbers) {
+        t.distance *= 0.5f;
+        if (phone || datetime) t.distance *= 0.5f;
+        t.height *= 0.8f;
+        if (phone && count >= 1 && count <= 4) t.distance *= 0.7f;
+        return true;
+    }
+    if (phone) return false;
+    if (post._isNumberChar(low16(pair.a)) && post._isNumberChar(low16(pair.b))) {
+        t.distance *= 0.5f;
+    } else if (pair.b == L'1' || pair.a == L'1') {
+        const std::wstring& textW = pair.b == L'1' ? pair.textB : pair.textA;
+        float f = 0.25f;
+        if (pair.a == L',' || pair.b == L',')
+            f = post._isNumberCandidate(textW, 0, false, false) ? 0.15f : 0.1f;
+        t.distance *= 1.0f - f;
+    }
+    return true;
+}
+
+// What the words hold and the category sought; false when the pair can never pass.
+bool relaxByContent(PostProcessing& post, const WordPair& pair, int count,
+                    TextReco_Category category, Thresholds& t) {
+    if (!relaxForNumbers(post, pair, count, category, t)) return false;
+    if (pair.a == L'-' || pair.b == L'-' || post._hasBrackets(pair.textA) ||
+        post._hasBrackets(pair.textB))
+        t.height *= 0.5f;
+    if (post._hasAt(pair.textA) || post._hasAt(pair.textB)) {
+        t.height *= 0.8f;
+        t.distance *= 0.8f;
+    }
+    if (post._isSmallPunctuation(low16(pair.a)) || post._isSmallPunctuation(low16(pair.b)))
+        t.distance *= 0.9f;
+
+    if (category == TEXTRECO_CATEGORY_DATETIME) {
+        if (post._isNumberCandidate(pair.textA, 2, false, false) ||
+            post._isNumberCandidate(pair.textB, 2, false, false))
+            t.distance *= 0.3f;
+        post.adjustWordMergeThresholdsForDateTime(pair.textA, pair.textB, t.distance, t.height);
+    } else if (category == TEXTRECO_CATEGORY_EMAIL || category == TEXTRECO_CATEGORY_URL) {
+        if (pair.a == L'.' || pair.b == L'.') t.distance *= 0.75f;
+    } else if (pair.a == L',') {
+        t.height *= post._isNumberChar(low16(pair.b)) ? 1.25f : 2.5f;
+    }
+    return true;
+}
+
 int64_t boxHeight(const Box& box) {
     return static_cast<int64_t>(box.bottom()) - box.top() + 1;
+}
+
+// The gap against the letter height, and the two heights, from the aligned boxes; in float,
+// so that a zero height gives no ratio rather than a trap.
+bool closeAndAlike(PostProcessing& post, const WordPair& pair, const Thresholds& t) {
+    const Box& boxA = pair.wordA.getAlignedRect();
+    const Box& boxB = pair.wordB.getAlignedRect();
+    int64_t gap = static_cast<int64_t>(boxB.left()) - boxA.right();
+    if (gap <= 0) gap = 1;
+    int64_t heightA = boxHeight(boxA);
+    const int64_t heightB = boxHeight(boxB);
+    float ratio = static_cast<float>(std::min(heightA, heightB)) /
+                  static_cast<float>(std::max(heightA, heightB));
+    // A lone punctuation mark is measured with the height of its taller neighbour.
+    if (post._isSmallPunctuation(pair.textA) || post._isSmallPunctuation(pair.textB)) {
+        ratio = 1.0f;
+        heightA = std::max(heightA, heightB);
+    }
+    return !(static_cast<float>(heightA) / static_cast<float>(gap) < t.distance ||
+             ratio < t.height);
 }
 
 }  // namespace
@@ -117,71 +218,11 @@ bool PostProcessing::check_distance_height_validity_between_words(WordLine& line
                                                                   TextReco_Category category) {
     const std::vector<Word*>& words = line.getWords();
     for (unsigned p = first; p < last; ++p) {
-        Word& wordA = *words[p];
-        Word& wordB = *words[p + 1];
-        float d = distance;
-        float h = height;
-        const unsigned int a = lastCode(wordA);
-        const unsigned int b = firstCode(wordB);
-        const std::wstring textA = wordA.getText();
-        const std::wstring textB = wordB.getText();
-        const bool phone = category == TEXTRECO_CATEGORY_PHONE_NUMBER;
-        const bool datetime = category == TEXTRECO_CATEGORY_DATETIME;
-
-        if (_isVerticalBar(&wordA, &wordB) != -1) return false;
-
-        const bool upper = phone && count > 3;
-        const bool numbers = _isNumberCandidate(textA, phone ? 1 : 0, upper, datetime) &&
-                             _isNumberCandidate(textB, phone ? 2 : 0, upper, datetime);
-        if (numbers) {
-            d *= 0.5f;
-            if (phone || datetime) d *= 0.5f;
-            h *= 0.8f;
-            if (phone && count >= 1 && count <= 4) d *= 0.7f;
-        } else {
-            if (phone) return false;
-            if (_isNumberChar(low16(a)) && _isNumberChar(low16(b))) {
-                d *= 0.5f;
-            } else if (b == L'1' || a == L'1') {
-                const std::wstring& textW = b == L'1' ? textB : textA;
-                float f = 0.25f;
-                if (a == L',' || b == L',')
-                    f = _isNumberCandidate(textW, 0, false, false) ? 0.15f : 0.1f;
-                d *= 1.0f - f;
-            }
-        }
-        if (a == L'-' || b == L'-' || _hasBrackets(textA) || _hasBrackets(textB)) h *= 0.5f;
-        if (_hasAt(textA) || _hasAt(textB)) {
-            h *= 0.8f;
-            d *= 0.8f;
-        }
-        if (_isSmallPunctuation(low16(a)) || _isSmallPunctuation(low16(b))) d *= 0.9f;
-
-        if (datetime) {
-            if (_isNumberCandidate(textA, 2, false, false) ||
-                _isNumberCandidate(textB, 2, false, false))
-                d *= 0.3f;
-            adjustWordMergeThresholdsForDateTime(textA, textB, d, h);
-        } else if (category == TEXTRECO_CATEGORY_EMAIL || category == TEXTRECO_CATEGORY_URL) {
-            if (a == L'.' || b == L'.') d *= 0.75f;
-        } else if (a == L',') {
-            h *= _isNumberChar(low16(b)) ? 1.25f : 2.5f;
-        }
-
-        const Box& boxA = wordA.getAlignedRect();
-        const Box& boxB = wordB.getAlignedRect();
-        int64_t gap = static_cast<int64_t>(boxB.left()) - boxA.right();
-        if (gap <= 0) gap = 1;
-        int64_t heightA = boxHeight(boxA);
-        const int64_t heightB = boxHeight(boxB);
-        float ratio = static_cast<float>(std::min(heightA, heightB)) /
-                      static_cast<float>(std::max(heightA, heightB));
-        // A lone punctuation mark is measured with the height of its taller neighbour.
-        if (_isSmallPunctuation(textA) || _isSmallPunctuation(textB)) {
-            ratio = 1.0f;
-            heightA = std::max(heightA, heightB);
-        }
-        if (static_cast<float>(heightA) / static_cast<float>(gap) < d || ratio < h) return false;
+        const WordPair pair(*words[p], *words[p + 1]);
+        if (_isVerticalBar(&pair.wordA, &pair.wordB) != -1) return false;
+        Thresholds t{distance, height};
+        if (!relaxByContent(*this, pair, count, category, t) || !closeAndAlike(*this, pair, t))
+            return false;
     }
     return true;
 }
