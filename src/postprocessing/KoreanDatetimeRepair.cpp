@@ -32,7 +32,8 @@ Letter repairedLetter(uint32_t code, const Box& box, const Range& range) {
 unsigned splitIntoZeros(Word& word, unsigned i) {
     const Letter old = word.getLetters()[i];
     const Box& b = old.box;
-    const int32_t mid = b.left() + (b.right() - b.left() + 1) / 2;
+    // In 64 bits: a host's letter box may span the whole 32-bit range.
+    const int32_t mid = static_cast<int32_t>(b.left() + (int64_t{b.right()} - b.left() + 1) / 2);
     const Box left{b.topLeft, {mid, b.topRight.y}, {mid, b.bottomRight.y}, b.bottomLeft};
     const Box right{{mid, b.topLeft.y}, b.topRight, b.bottomRight, {mid, b.bottomLeft.y}};
     word.insertCharacter(i, repairedLetter(L'0', left, old.range));

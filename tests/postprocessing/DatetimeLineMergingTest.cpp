@@ -2,6 +2,7 @@
 // strings of the joined word, with today pinned.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,8 @@ TEST_F(DatetimeLineMergingTest, TheWordsMustShareMostOfOnesWidth) {
         // A word without width gives no ratio.
         {0, 100, 50, 50, false},
         {50, 50, 0, 100, false},
+        // Widths beyond the 32-bit range.
+        {INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX, true},
     };
     for (const auto& c : cases) {
         bundle.clear();

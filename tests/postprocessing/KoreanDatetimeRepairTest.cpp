@@ -2,6 +2,7 @@
 // the words and lines they leave alone.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "TextRecoPostProcessing.h"
@@ -76,6 +77,15 @@ TEST_F(KoreanDatetimeRepairTest, SplitsTheBoxOfTheReplacedLetterInHalves) {
         EXPECT_EQ(zero.cost, 0.0f);
         EXPECT_EQ(zero.value, 1u);
     }
+}
+
+TEST_F(KoreanDatetimeRepairTest, HalvesABoxSpanningTheWhole32BitRange) {
+    Word* word = addWord(L"이");
+    word->getLetters()[0].box = Box::fromEdges(INT32_MIN, 0, INT32_MAX, 19);
+    repairKoreanDatetimeWords(bundle);
+    ASSERT_EQ(word->getLetters().size(), 2u);
+    EXPECT_EQ(word->getLetters()[0].box.right(), 0);
+    EXPECT_EQ(word->getLetters()[1].box.left(), 0);
 }
 
 TEST_F(KoreanDatetimeRepairTest, JoinsTheBoxesOfTheTwoMisreadLetters) {
