@@ -144,6 +144,7 @@ RegexMatchingDeligate::RegexMatchingDeligate(const std::vector<std::wstring>& pa
         regexes.push_back(compiler.compile(pattern));
         simple.emplace_back(pattern);
     }
+    restDiffers.resize(regexes.size());
 }
 
 void RegexMatchingDeligate::match(const std::wstring& text, unsigned pos, ConversionMap* map,
@@ -153,9 +154,10 @@ void RegexMatchingDeligate::match(const std::wstring& text, unsigned pos, Conver
 
 int RegexMatchingDeligate::matchAt(size_t i, std::wstring_view text,
                                    std::wstring::const_iterator begin,
-                                   std::wstring::const_iterator end) {
-    const int length = simple[i].match(text);
+                                   std::wstring::const_iterator end, size_t& reach) {
+    const int length = simple[i].match(text, reach);
     if (length != SimplePattern::kUnknown) return length;
+    reach = std::wstring_view::npos;
     if (!xp::regex_search(begin, end, results, regexes[i], xp::regex_constants::match_continuous))
         return -1;
     return static_cast<int>(results.length());
@@ -164,19 +166,27 @@ int RegexMatchingDeligate::matchAt(size_t i, std::wstring_view text,
 void RegexMatchingDeligate::matchText(const ConvertedText& text, unsigned pos, ConversionMap*,
                                       std::vector<NetworkPath::Point>& out, float weight) {
     const std::wstring_view stripped = text.strippedRest(pos);
+    // The blank-free rest and the rest agree up to the rest's first blank; a regex that read
+    // no further finds the same there, a candidate already given.
+    const size_t unbroken = text.unbrokenLength(pos);
+    const bool holdsBlank = text.restHoldsBlank(pos);
     const size_t first = out.size();
     for (size_t i = 0; i < regexes.size(); ++i) {
-        const int length = matchAt(i, stripped, text.strippedBegin(pos), text.strippedEnd());
+        size_t reach = 0;
+        const int length = matchAt(i, stripped, text.strippedBegin(pos), text.strippedEnd(), reach);
+        restDiffers[i] = holdsBlank && reach > unbroken;
         if (length >= 0)
             out.push_back(strippedCandidate(text, pos, static_cast<unsigned>(length), weight));
     }
-    if (!text.restHoldsBlank(pos)) return;
+    if (!holdsBlank) return;
     // The same matches over the rest with its blanks; a candidate this test already gave
     // (a match that ends before the first blank) is not repeated, or every regex node of a
     // path would double the paths through it.
     const std::wstring_view rest = text.rest(pos);
     for (size_t i = 0; i < regexes.size(); ++i) {
-        const int length = matchAt(i, rest, text.restBegin(pos), text.end());
+        if (!restDiffers[i]) continue;
+        size_t reach = 0;
+        const int length = matchAt(i, rest, text.restBegin(pos), text.end(), reach);
         if (length < 0) continue;
         NetworkPath::Point p = candidate(rest.substr(0, length), pos, length, 0.0f);
         bool repeated = std::any_of(out.begin() + first, out.end(), [&p](const auto& q) {

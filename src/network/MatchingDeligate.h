@@ -107,14 +107,17 @@ class RegexMatchingDeligate : public MatchingDeligate {
     // Compiles every pattern, in order, with the classic locale.
     explicit RegexMatchingDeligate(const std::vector<std::wstring>& patterns);
 
-    // The length of regex i's match at the start of the text, or -1.
+    // The length of regex i's match at the start of the text, or -1; `reach` as for
+    // SimplePattern::match, or past any text when the engine matched.
     int matchAt(size_t i, std::wstring_view text, std::wstring::const_iterator begin,
-                std::wstring::const_iterator end);
+                std::wstring::const_iterator end, size_t& reach);
 
     // Reused between calls: a fresh match_results allocates its match stacks on every search.
     boost::xpressive::wsmatch results;
     // Each pattern as read without the engine, which only runs where these cannot tell.
     std::vector<SimplePattern> simple;
+    // Per regex, during one call: whether the rest with its blanks may match otherwise.
+    std::vector<unsigned char> restDiffers;
 };
 
 // A range of decimal numbers; every prefix of digits from min's to max's digit count whose

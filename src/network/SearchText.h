@@ -38,6 +38,11 @@ class ConvertedText {
     }
     std::wstring::const_iterator end() const { return converted.end(); }
     std::wstring::const_iterator strippedEnd() const { return stripped.end(); }
+    // How many characters the rest at pos has before its first blank.
+    unsigned unbrokenLength(unsigned pos) const {
+        const unsigned p = clamped(pos);
+        return nextBlank[p] - p;
+    }
     bool restHoldsBlank(unsigned pos) const {
         const unsigned p = clamped(pos);
         return converted.size() - p != stripped.size() - strippedBefore[p];
@@ -61,6 +66,8 @@ class ConvertedText {
     std::vector<unsigned> strippedBefore;
     // For each character of the stripped copy, its position in the text.
     std::vector<unsigned> positionOf;
+    // For each position of the text (and its end), where the next blank stands (or the end).
+    std::vector<unsigned> nextBlank;
 };
 
 // One search's text, converted for each map on first use; nothing outlives the search.

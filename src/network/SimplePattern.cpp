@@ -1,6 +1,7 @@
 // A reader and matcher of plain regular expressions (ECMAScript syntax).
 #include "network/SimplePattern.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace OMNA {
@@ -210,14 +211,15 @@ bool isFlat(const std::vector<Sequence>& alternatives) {
 }
 
 // The length of a flat sequence's match at the start of s, or -1: with fixed counts before
-// the last term there is nothing to backtrack into.
-int matchFlat(const Sequence& terms, std::wstring_view s) {
+// the last term there is nothing to backtrack into. `reach` grows to cover every character
+// read, and one past the end when the end was met.
+int matchFlat(const Sequence& terms, std::wstring_view s, size_t& reach) {
     size_t i = 0;
     for (const Term& t : terms) {
         unsigned count = 0;
-        while (count < t.max && i < s.size() && t.chars.contains(s[i])) {
-            ++count;
-            ++i;
+        for (; count < t.max; ++count, ++i) {
+            reach = std::max(reach, i + 1);
+            if (i >= s.size() || !t.chars.contains(s[i])) break;
         }
         if (count < t.min) return -1;
     }
@@ -249,6 +251,8 @@ class Backtracker {
 
     // Set when the match nested deeper than the stack should go; the result is then void.
     bool tooDeep = false;
+    // As for matchFlat.
+    size_t reach = 0;
 
   private:
     struct Nesting {
@@ -301,6 +305,7 @@ class Backtracker {
 
     bool once(const Term& t, size_t pos, const Continuation& then) {
         if (!t.alternatives.empty()) return alternatives(t.alternatives, pos, then);
+        reach = std::max(reach, pos + 1);
         return pos < s.size() && t.chars.contains(s[pos]) && then(pos + 1);
     }
 
@@ -312,13 +317,6 @@ class Backtracker {
 
 }  // namespace
 
-bool SimplePattern::CharClass::contains(wchar_t c) const {
-    for (const auto& [lo, hi] : ranges) {
-        if (c >= lo && c <= hi) return true;
-    }
-    return false;
-}
-
 SimplePattern::SimplePattern(const std::wstring& pattern) {
     Reader reader(pattern);
     alternatives = reader.readAll();
@@ -328,10 +326,16 @@ SimplePattern::SimplePattern(const std::wstring& pattern) {
 }
 
 int SimplePattern::match(std::wstring_view s) const {
+    size_t reach = 0;
+    return match(s, reach);
+}
+
+int SimplePattern::match(std::wstring_view s, size_t& reach) const {
+    reach = 0;
     if (!isUnderstood) return kUnknown;
     if (flat) {
         for (const Sequence& terms : alternatives) {
-            const int length = matchFlat(terms, s);
+            const int length = matchFlat(terms, s, reach);
             if (length >= 0) return length;
         }
         return -1;
@@ -345,6 +349,7 @@ int SimplePattern::match(std::wstring_view s) const {
     } done;
     Backtracker backtracker(s);
     const bool matched = backtracker.alternatives(alternatives, 0, done);
+    reach = backtracker.reach;
     if (backtracker.tooDeep) return kUnknown;
     return matched ? static_cast<int>(done.at) : -1;
 }

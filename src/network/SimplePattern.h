@@ -24,11 +24,20 @@ class SimplePattern {
     // alternative that leads to a match, repetitions greedy), -1 for none, or kUnknown when
     // the pattern is not understood or the match would nest too deep.
     int match(std::wstring_view s) const;
+    // The same, and how many characters of s the answer depends on: every one it read, and
+    // one more than s holds when it met the end. A text that begins with those characters
+    // and goes on gets the same answer.
+    int match(std::wstring_view s, size_t& reach) const;
 
     // Inclusive character ranges.
     struct CharClass {
         std::vector<std::pair<wchar_t, wchar_t>> ranges;
-        bool contains(wchar_t c) const;
+        bool contains(wchar_t c) const {
+            for (const auto& [lo, hi] : ranges) {
+                if (c >= lo && c <= hi) return true;
+            }
+            return false;
+        }
     };
     struct Term;
     using Sequence = std::vector<Term>;

@@ -2,6 +2,7 @@
 // random strings, and what it leaves to the engine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/xpressive/xpressive_dynamic.hpp>
 #include <locale>
 #include <random>
@@ -89,6 +90,23 @@ TEST(SimplePattern, AgreesWithTheEngineOnRandomStrings) {
         const xp::wsregex re = compiler.compile(p);
         for (const std::wstring& s : strings)
             ASSERT_EQ(pattern.match(s), engineMatch(re, s)) << s.size();
+    }
+}
+
+TEST(SimplePattern, TheAnswerDependsOnlyOnTheCharactersReached) {
+    const std::vector<std::wstring> strings = randomStrings();
+    for (const wchar_t* p : kUnderstood) {
+        SCOPED_TRACE(testing::narrow(p));
+        const SimplePattern pattern(p);
+        for (size_t k = 0; k + 1 < strings.size(); ++k) {
+            size_t reach = 0;
+            const int length = pattern.match(strings[k], reach);
+            ASSERT_GE(reach, static_cast<size_t>(std::max(length, 0)));
+            if (reach > strings[k].size()) continue;
+            // The characters reached, then any others.
+            const std::wstring other = strings[k].substr(0, reach) + strings[k + 1];
+            ASSERT_EQ(pattern.match(other), length) << strings[k].size() << " " << reach;
+        }
     }
 }
 
