@@ -16,9 +16,19 @@ namespace OMNA {
 
 namespace {
 
-bool holdsPoint(const NetworkPath& path, const Node* node, unsigned pos) {
-    return std::any_of(path.points.begin(), path.points.end(),
-                       [&](const NetworkPath::Point& p) { return p.node == node && p.pos == pos; });
+bool isPointOf(const NetworkPath::Point& p, const Node* node, unsigned pos) {
+    return p.node == node && p.pos == pos;
+}
+
+// Whether the path holds a Point of the node at pos. The Points after the first `given`
+// ones were added by the walk, each where the one before it ended, so only those at its end
+// can stand at pos.
+bool holdsPoint(const NetworkPath& path, size_t given, const Node* node, unsigned pos) {
+    for (size_t i = path.points.size(); i > given && path.points[i - 1].pos >= pos; --i) {
+        if (isPointOf(path.points[i - 1], node, pos)) return true;
+    }
+    return std::any_of(path.points.begin(), path.points.begin() + given,
+                       [&](const NetworkPath::Point& p) { return isPointOf(p, node, pos); });
 }
 
 int64_t rangeLength(const Range& r) {
@@ -65,6 +75,8 @@ struct NetworkTraveler::Walk {
 
     SearchText text;
     NetworkPath path;
+    // How many of the path's Points the walk was given rather than added.
+    size_t given = 0;
     // A deque, so that a list stays where it is while deeper ones are added.
     std::deque<std::vector<NetworkPath::Point>> candidates;
 };
@@ -72,6 +84,7 @@ struct NetworkTraveler::Walk {
 bool NetworkTraveler::find(Node* node, std::wstring text, unsigned pos, NetworkPath path) {
     Walk walk(text);
     walk.path = std::move(path);
+    walk.given = walk.path.points.size();
     return extend(node, pos, walk, 0);
 }
 
@@ -83,7 +96,7 @@ bool NetworkTraveler::extend(Node* node, unsigned pos, Walk& walk, size_t depth)
         Node* child = link.node;
         // Expanding the same node at the same place again could only repeat this path, or
         // never end on a loop that matches empty text.
-        if (holdsPoint(path, child, pos)) continue;
+        if (holdsPoint(path, walk.given, child, pos)) continue;
         points.clear();
         child->match(walk.text, pos, points);
         for (NetworkPath::Point& p : points) {

@@ -92,6 +92,32 @@ TEST(NetworkTravelerFind, ALoopMatchingEmptyTextDoesNotReenterTheSameNodeAndPosi
               (Shown{"E:ab@0+2 E:@2+0 |P", "E:ab@0+2 |P", "E:b@1+1 E:@2+0 |P", "E:b@1+1 |P"}));
 }
 
+TEST(NetworkTravelerFind, APathGivenToFindIsNotReenteredWhereItHoldsTheNode) {
+    TestNetwork t;
+    ProtoType* e = t.regex(L"E", L"[a-z]*");
+    t.network->pushPath(parserP, e, nullptr);
+    t.network->pushPath(parserP, e, t.network, nullptr);
+    t.network->optimize();
+    Node* head = t.network->head;
+    Node* node = head->children.at(0).node;
+    auto pathWith = [node](std::initializer_list<unsigned> positions) {
+        NetworkPath path;
+        for (unsigned pos : positions) {
+            NetworkPath::Point p;
+            p.node = node;
+            p.pos = pos;
+            path.points.push_back(p);
+        }
+        return path;
+    };
+    NetworkTraveler traveler;
+    // A Point of the node at 2, not the last one given.
+    EXPECT_FALSE(traveler.find(head, L"ab", 2, pathWith({2, 0})));
+    EXPECT_TRUE(traveler.paths.empty());
+    EXPECT_FALSE(traveler.find(head, L"ab", 2, pathWith({0, 1})));
+    EXPECT_EQ(show(traveler.paths), (Shown{"E:@0+0 E:@1+0 E:@2+0 |P"}));
+}
+
 TEST(NetworkTravelerSearch, StartPositionsOfTheWordAndLineOverloads) {
     TestNetwork t;
     ProtoType* any =
