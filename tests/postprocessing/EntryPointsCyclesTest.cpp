@@ -9,6 +9,11 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
+// The leak checker sees what the cycles leave behind; without it a few cycles show that the
+// runs agree.
+constexpr int cycles = 1000;
+#else
+constexpr int cycles = 20;
 #endif
 
 #include "TextRecoPostProcessing.h"
@@ -47,7 +52,7 @@ TEST(EntryPointCycles, AThousandUSAPostProcessorsLeaveNothingBehind) {
     const unsigned capacity = static_cast<unsigned>(2 * page.size());
 
     Output first;
-    for (int cycle = 0; cycle < 1000; ++cycle) {
+    for (int cycle = 0; cycle < cycles; ++cycle) {
         TextReco_PostProcessingInit(0xFFFFFFFFu, TEXTRECO_LOCALE_USA, 0);
         Records records = page;
         records.resize(capacity);
