@@ -80,9 +80,10 @@ struct PatternRow {
 // Whether two inclusive ranges share a position: their union is shorter than their lengths
 // together. Touching ranges do not overlap.
 inline bool isRangeOverlapped(const Range& a, const Range& b) {
-    const int32_t first = a.start < b.start ? a.start : b.start;
-    const int32_t last = a.end > b.end ? a.end : b.end;
-    return last - first + 1 < (a.end - a.start + 1) + (b.end - b.start + 1);
+    // Wide enough that no extent of 32-bit positions overflows.
+    const int64_t first = a.start < b.start ? a.start : b.start;
+    const int64_t last = a.end > b.end ? a.end : b.end;
+    return last - first + 1 < (int64_t{a.end} - a.start + 1) + (int64_t{b.end} - b.start + 1);
 }
 
 // True when a is longer than b: the longest-first order of span lists.
