@@ -1,4 +1,4 @@
-// A thousand post-processors of one locale made, run over a sample page and deleted: every
+// Post-processors of one locale made, run over a sample page and deleted, a thousand times: every
 // run gives the same words, and nothing any of them built is left behind.
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ Output outputOf(const Records& records, unsigned short count) {
     return output;
 }
 
-TEST(EntryPointCycles, AThousandUSAPostProcessorsLeaveNothingBehind) {
+TEST(EntryPointCycles, USAPostProcessorsMadeRunAndDeletedLeaveNothingBehind) {
     const Records page = loadPage("sample_en_1");
     ASSERT_FALSE(page.empty());
     // Room for the words that splitting adds.
