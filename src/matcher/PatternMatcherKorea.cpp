@@ -18,38 +18,78 @@ namespace OMNA {
 
 namespace {
 
-// Whether [s1, e1] and [s2, e2] share a position; touching ranges do not.
-bool rangesOverlap(long s1, long e1, long s2, long e2) {
-    return std::max(e1, e2) - std::min(s1, s2) + 1 < (e1 - s1 + 1) + (e2 - s2 + 1);
+// A label of an e-mail address in a line. A word label ("email", "e-mail") rejects the
+// paths that overlap it; the others only those that start inside them.
+struct EmailLabel {
+    std::wstring_view text;
+    bool word;
+};
+
+constexpr EmailLabel kEmailLabels[] = {
+    {L"email", true}, {L"e-mail", true}, {L"e.", false}, {L"mail.", false}};
+
+// Domain endings followed by a blank, where a URL or e-mail address ends.
+constexpr std::wstring_view kBlankTerminatedDomains[] = {L".com ", L".kr ", L".net ", L".org "};
+
+// [first, last] of a path in the line text, signed so that an empty path ends before it starts.
+struct LineRange {
+    long first;
+    long last;
+};
+
+LineRange rangeOf(const NetworkPath& path) {
+    const long first = path.start;
+    return {first, first + static_cast<long>(path.length) - 1};
+}
+
+// Whether the ranges share a position; touching ranges do not.
+bool rangesOverlap(const LineRange& a, const LineRange& b) {
+    return std::max(a.last, b.last) - std::min(a.first, b.first) + 1 <
+           (a.last - a.first + 1) + (b.last - b.first + 1);
+}
+
+// The first place of the label in the text where it stands as a label: a word label followed
+// by '@' or after an ASCII letter or digit is part of an address (‹email@x.com›,
+// ‹myemail@gmail.com›).
+std::size_t findLabel(const std::wstring& text, const EmailLabel& label) {
+    const std::size_t n = label.text.size();
+    auto partOfAddress = [&](std::size_t p) {
+        return (p + n < text.size() && text[p + n] == L'@') ||
+               (p > 0 && isAsciiLetterOrDigit(text[p - 1]));
+    };
+    std::size_t p = text.find(label.text);
+    while (label.word && p != std::wstring::npos && partOfAddress(p))
+        p = text.find(label.text, p + 1);
+    return p;
 }
 
 }  // namespace
 
 bool filterEmail(WordLine& line, NetworkPath& path) {
-    const long s = path.start;
-    const long e = s + static_cast<long>(path.length) - 1;
+    const LineRange candidate = rangeOf(path);
     const std::wstring text = asciiLower(line.getText());
-    for (const std::wstring_view label : {L"email", L"e-mail", L"e.", L"mail."}) {
-        const std::size_t found = text.find(label);
+    // Only the first label found is looked at.
+    for (const EmailLabel& label : kEmailLabels) {
+        const std::size_t found = findLabel(text, label);
         if (found == std::wstring::npos) continue;
-        const long p = static_cast<long>(found);
-        const long last = p + static_cast<long>(label.size()) - 1;
-        if (label == L"email" || label == L"e-mail") return rangesOverlap(p, last, s, e);
-        return p <= s && s <= last;
+        const LineRange range{static_cast<long>(found),
+                              static_cast<long>(found + label.text.size()) - 1};
+        if (label.word) return rangesOverlap(range, candidate);
+        return range.first <= candidate.first && candidate.first <= range.last;
     }
     return false;
 }
 
 bool filterURL(WordLine& line, NetworkPath& path) {
-    const long s = path.start;
-    const long e = s + static_cast<long>(path.length) - 1;
+    const LineRange candidate = rangeOf(path);
     const std::wstring text = asciiLower(line.getText());
-    for (const std::wstring_view domain : {L".com ", L".kr ", L".net ", L".org "}) {
+    for (const std::wstring_view domain : kBlankTerminatedDomains) {
         const std::size_t found = text.find(domain);
         if (found == std::wstring::npos) continue;
-        const long p = static_cast<long>(found);
-        const long last = p + static_cast<long>(domain.size()) - 2;
-        if (rangesOverlap(p, last, s, e) && e != last) return true;
+        // The dot and the letters, without the blank.
+        const LineRange range{static_cast<long>(found),
+                              static_cast<long>(found + domain.size()) - 2};
+        if (rangesOverlap(range, candidate) && candidate.last != range.last) return true;
     }
     return false;
 }

@@ -8,6 +8,11 @@
 
 namespace OMNA {
 
+// The Korea forms of the digit and phone-character classes.
+extern const wchar_t KOREA_OCR_DIGIT[];
+extern const wchar_t KOREA_OCR_DIGIT_1_9[];
+extern const wchar_t KOREA_OCR_PHONE_CHAR[];
+
 // Every row of the Korea lists, in the order they are filled.
 std::vector<PatternRow> patternRowsKorea(PatternMatcher& m);
 
