@@ -66,7 +66,8 @@ std::vector<PatternRow> patternRowsUSA(PatternMatcherUSA& m) {
         {&m.urlOutputPairs, LR"(^htt[pgq9jJd4]{2}:?([lI1i/]{1,2}|[HU]))", LR"(http://)"},
         {&m.urlOutputPairs, LR"(((?<=/)|^)([wW])([wW][tI1l/]?){2}\.)", LR"($2$2$2.)"},
         {&m.urlOutputPairs, LR"(((?<=/)|^)([wW])[tI1l/LxstnNmvwVW]{2,3}\.)", LR"($2$2$2.)"},
-        {&m.urlOutputPairs, LR"(((?<=/)|^)(?:([wW])|[uU][jJ)]){3}\.)", LR"($2$2$2.)"},
+        // A w read as 'uj' three times is still www.
+        {&m.urlOutputPairs, LR"(((?<=/)|^)(?:([wW])|[uU][jJ)]){3}\.)", L"(?2$2$2$2:www)."},
         {&m.urlOutputPairs,
          LR"(((?<=/)|^)(?:[)(cClLvxst一-]){1,3}([wW])([)(cCwWlLvxst一-]){2,3}\.)", LR"($2$2$2.)"},
         {&m.urlOutputPairs,

@@ -57,9 +57,13 @@ bool Regex::search(const std::wstring& text, Span* first) const {
 
 std::vector<Regex::Replacement> Regex::replacements(const std::wstring& text,
                                                     const std::wstring& format) const {
+    // Only a format that holds a conditional reads '(', ')', '?' and '\' as format syntax.
+    const xp::regex_constants::match_flag_type syntax = format.find(L"(?") == std::wstring::npos
+                                                            ? xp::regex_constants::format_default
+                                                            : xp::regex_constants::format_all;
     std::vector<Replacement> result;
     for (xp::wsregex_iterator it(text.begin(), text.end(), compiled->regex), end; it != end; ++it)
-        result.push_back({spanOf(*it), it->format(format.c_str())});
+        result.push_back({spanOf(*it), it->format(format.c_str(), syntax)});
     return result;
 }
 

@@ -36,8 +36,9 @@ class Regex {
     // when it is given.
     bool search(const std::wstring& text, Span* first = nullptr) const;
 
-    // One match of findAll with the replacement format ("$1" back-references) expanded
-    // for that match.
+    // One match of findAll with the replacement format expanded for that match: "$1"
+    // back-references (empty for a group that took no part); a format that holds "(?" is
+    // read with conditionals too ("(?1yes:no)"), where '(', ')', '?' and '\' are syntax.
     struct Replacement {
         Span span;
         std::wstring text;
