@@ -19,6 +19,19 @@ bool isDecimal(wchar_t c) {
     return c >= L'0' && c <= L'9';
 }
 
+bool canBeEmpty(const std::vector<Sequence>& alternatives);
+
+bool canBeEmpty(const Term& t) {
+    return t.min == 0 || (!t.alternatives.empty() && canBeEmpty(t.alternatives));
+}
+
+// Whether one of the alternatives can match no character.
+bool canBeEmpty(const std::vector<Sequence>& alternatives) {
+    return std::any_of(alternatives.begin(), alternatives.end(), [](const Sequence& terms) {
+        return std::all_of(terms.begin(), terms.end(), [](const Term& t) { return canBeEmpty(t); });
+    });
+}
+
 // Reads a pattern by recursive descent; `failed` is set at the first construct it does not
 // know, and the result is then not used.
 class Reader {
@@ -81,6 +94,9 @@ class Reader {
             ++i;
         }
         readQuantifier(t);
+        // The engine ends a repetition on an empty occurrence in its own way.
+        if (!t.alternatives.empty() && (t.min != 1 || t.max != 1) && canBeEmpty(t.alternatives))
+            return fail();
         return t;
     }
 
@@ -243,7 +259,19 @@ class Backtracker {
 
     bool alternatives(const std::vector<Sequence>& list, size_t pos, const Continuation& then) {
         for (const Sequence& terms : list) {
-            if (sequence(terms, 0, pos, then)) return true;
+            if (sequence(terms, 0, terms.size(), pos, then)) return true;
+            if (tooDeep) return false;
+        }
+        return false;
+    }
+
+    // The whole pattern at the start of the text; `end` receives where the match ends.
+    bool pattern(const std::vector<Sequence>& list, size_t& end) {
+        for (const Sequence& terms : list) {
+            if (endsFreely(terms)
+                    ? sequence(terms, 0, terms.size() - 1, 0, Tail(*this, terms.back(), end))
+                    : sequence(terms, 0, terms.size(), 0, End(end)))
+                return true;
             if (tooDeep) return false;
         }
         return false;
@@ -261,17 +289,71 @@ class Backtracker {
         unsigned& depth;
     };
 
-    bool sequence(const Sequence& terms, size_t k, size_t pos, const Continuation& then) {
-        if (k == terms.size()) return then(pos);
+    struct End final : Continuation {
+        explicit End(size_t& end) : end(end) {}
+        bool operator()(size_t p) const override {
+            end = p;
+            return true;
+        }
+        size_t& end;
+    };
+
+    // The last term of the pattern, repeated as often as it goes.
+    struct Tail final : Continuation {
+        Tail(Backtracker& b, const Term& t, size_t& end) : b(b), t(t), end(end) {}
+        bool operator()(size_t p) const override { return b.greedyTail(t, p, end); }
+        Backtracker& b;
+        const Term& t;
+        size_t& end;
+    };
+
+    // A last term needed at most once: whatever follows one of its occurrences, at least the
+    // end of the pattern, always matches, so no occurrence is ever taken back.
+    static bool endsFreely(const Sequence& terms) {
+        return !terms.empty() && terms.back().min <= 1;
+    }
+
+    // Each occurrence of the last term is its first way to match at the place (after the
+    // first, a way that takes at least one character); the end of the pattern follows.
+    bool greedyTail(const Term& t, size_t pos, size_t& end) {
+        unsigned count = 0;
+        for (; count < t.max; ++count) {
+            struct Accept final : Continuation {
+                Accept(bool nonEmpty, size_t start) : nonEmpty(nonEmpty), start(start) {}
+                bool operator()(size_t p) const override {
+                    if (nonEmpty && p == start) return false;
+                    at = p;
+                    return true;
+                }
+                bool nonEmpty;
+                size_t start;
+                mutable size_t at = 0;
+            } accept(count >= t.min, pos);
+            if (!once(t, pos, accept)) break;
+            pos = accept.at;
+        }
+        if (tooDeep || count < t.min) return false;
+        end = pos;
+        return true;
+    }
+
+    // Terms k to stop of the sequence at pos, then `then`.
+    bool sequence(const Sequence& terms, size_t k, size_t stop, size_t pos,
+                  const Continuation& then) {
+        if (k == stop) return then(pos);
         struct Rest final : Continuation {
-            Rest(Backtracker& b, const Sequence& terms, size_t k, const Continuation& then)
-                : b(b), terms(terms), k(k), then(then) {}
-            bool operator()(size_t p) const override { return b.sequence(terms, k + 1, p, then); }
+            Rest(Backtracker& b, const Sequence& terms, size_t k, size_t stop,
+                 const Continuation& then)
+                : b(b), terms(terms), k(k), stop(stop), then(then) {}
+            bool operator()(size_t p) const override {
+                return b.sequence(terms, k + 1, stop, p, then);
+            }
             Backtracker& b;
             const Sequence& terms;
             size_t k;
+            size_t stop;
             const Continuation& then;
-        } rest(*this, terms, k, then);
+        } rest(*this, terms, k, stop, then);
         return repeat(terms[k], 0, pos, rest);
     }
 
@@ -340,18 +422,12 @@ int SimplePattern::match(std::wstring_view s, size_t& reach) const {
         }
         return -1;
     }
-    struct End final : Continuation {
-        bool operator()(size_t p) const override {
-            at = p;
-            return true;
-        }
-        mutable size_t at = 0;
-    } done;
     Backtracker backtracker(s);
-    const bool matched = backtracker.alternatives(alternatives, 0, done);
+    size_t end = 0;
+    const bool matched = backtracker.pattern(alternatives, end);
     reach = backtracker.reach;
     if (backtracker.tooDeep) return kUnknown;
-    return matched ? static_cast<int>(done.at) : -1;
+    return matched ? static_cast<int>(end) : -1;
 }
 
 }  // namespace OMNA

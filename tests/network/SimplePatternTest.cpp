@@ -49,15 +49,36 @@ const wchar_t* const kUnderstood[] = {
     L"([._-]?[a-z0-9])*",
     L"a*(b|c)",
     L"[0-9]*[0-9]",
-    L"(a*)*b",
-    L"(a?)+",
-    L"(|a)+x",
+    L"(ab|a)+",
+    L"(a|ab)+",
+    L"(a|ab)?",
+    L"b(a|ab){1,2}",
+    L"(a|ab){2,3}",
 };
 
 // Constructs the reader leaves to the engine.
 const wchar_t* const kNotUnderstood[] = {
-    L"[a-z]+(?=@)", L"(?<=x)a",   L"a.b",  L"\\d+", L"^a",    L"a$",     L"a+?",
-    L"[^a]",        L"[a-z-0-9]", L"a{x}", L"(a",   L"[\\w]", L"a{101}", L"(a|b)*?",
+    L"[a-z]+(?=@)",
+    L"(?<=x)a",
+    L"a.b",
+    L"\\d+",
+    L"^a",
+    L"a$",
+    L"a+?",
+    L"[^a]",
+    L"[a-z-0-9]",
+    L"a{x}",
+    L"(a",
+    L"[\\w]",
+    L"a{101}",
+    L"(a|b)*?",
+    // Repeated groups that may match nothing.
+    L"(a*)*b",
+    L"(a?)+",
+    L"(|a)+x",
+    L"(|a)+",
+    L"(|a)?",
+    L"(a?){2}",
 };
 
 int engineMatch(const xp::wsregex& re, const std::wstring& s) {
@@ -66,15 +87,17 @@ int engineMatch(const xp::wsregex& re, const std::wstring& s) {
     return static_cast<int>(m.length());
 }
 
+// Strings over a wide alphabet, and over a narrow one that the small patterns read deeply.
 std::vector<std::wstring> randomStrings() {
-    const std::wstring alphabet = L"0123456789012abcxyzABZ-_.~@ (\u00FC\u3002";
     std::mt19937 random(20260520);
     std::vector<std::wstring> strings{L""};
-    for (int n = 0; n < 3000; ++n) {
-        std::wstring s(random() % 9, L' ');
-        for (wchar_t& c : s)
-            c = alphabet[random() % alphabet.size()];
-        strings.push_back(s);
+    for (const std::wstring alphabet : {L"0123456789012abcxyzABZ-_.~@ (\u00FC\u3002", L"ab.x1-"}) {
+        for (int n = 0; n < 2000; ++n) {
+            std::wstring s(random() % 9, L' ');
+            for (wchar_t& c : s)
+                c = alphabet[random() % alphabet.size()];
+            strings.push_back(s);
+        }
     }
     return strings;
 }
@@ -119,17 +142,20 @@ TEST(SimplePattern, LeavesOtherConstructsToTheEngine) {
 }
 
 TEST(SimplePattern, LeavesMatchesThatNestTooDeepToTheEngine) {
-    const std::wstring longWord(800, L'a');
-    EXPECT_EQ(SimplePattern(L"[a-z]([._-]?[a-z])*").match(longWord), SimplePattern::kUnknown);
-    EXPECT_EQ(SimplePattern(L"[a-z]+").match(longWord), 800);
-    EXPECT_EQ(SimplePattern(L"[a-z]([._-]?[a-z])*").match(longWord.substr(0, 200)), 200);
+    const std::wstring longWord = std::wstring(800, L'a') + L"x";
+    // A repetition that ends the pattern is taken one occurrence after the other.
+    EXPECT_EQ(SimplePattern(L"[a-z]([._-]?[a-z])*").match(longWord), 801);
+    EXPECT_EQ(SimplePattern(L"[a-z]+").match(longWord), 801);
+    // One that something follows nests an occurrence in the one before.
+    EXPECT_EQ(SimplePattern(L"([._-]?[a-w])*x").match(longWord.substr(600)), 201);
+    EXPECT_EQ(SimplePattern(L"([._-]?[a-w])*x").match(longWord), SimplePattern::kUnknown);
 
     // The regex test then asks the engine, and gets the same candidate.
-    RegexMatchingDeligate test(L"[a-z]([._-]?[a-z])*", nullptr);
+    RegexMatchingDeligate test(L"([._-]?[a-w])*x", nullptr);
     std::vector<NetworkPath::Point> out;
     test.match(longWord, 0, nullptr, out, 1.5f);
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0].length, 800u);
+    EXPECT_EQ(out[0].length, 801u);
 }
 
 }  // namespace
