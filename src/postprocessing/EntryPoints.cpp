@@ -2,6 +2,7 @@
 // record arrays, delete it.
 #include "postprocessing/EntryPoints.h"
 
+#include "postprocessing/PostProcessingKorea.h"
 #include "postprocessing/PostProcessingUSA.h"
 
 namespace OMNA {
@@ -23,6 +24,7 @@ struct LocaleRow {
 
 constexpr LocaleRow kLocaleRows[] = {
     {TEXTRECO_LOCALE_USA, construct<PostProcessingUSA>},
+    {TEXTRECO_LOCALE_KOREA, construct<PostProcessingKorea>},
 };
 
 PostProcessing* createForLocale(unsigned int categoryMask, _TextRecoLocale locale,
