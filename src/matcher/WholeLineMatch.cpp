@@ -27,16 +27,16 @@ namespace {
 // Where each word of a line stands in the line text; a word's range takes the blank after
 // it, except for the last word.
 struct WordRange {
-    long start;
-    long end;
+    int64_t start;
+    int64_t end;
 };
 
 std::vector<WordRange> wordRangesOf(const std::vector<Word*>& words) {
     std::vector<WordRange> ranges;
-    long start = 0;
+    int64_t start = 0;
     for (size_t k = 0; k < words.size(); ++k) {
-        const long count = static_cast<long>(words[k]->getLetters().size());
-        const long end = start + count - (k + 1 == words.size() ? 1 : 0);
+        const int64_t count = static_cast<int64_t>(words[k]->getLetters().size());
+        const int64_t end = start + count - (k + 1 == words.size() ? 1 : 0);
         ranges.push_back({start, end});
         start = end + 1;
     }
@@ -44,9 +44,9 @@ std::vector<WordRange> wordRangesOf(const std::vector<Word*>& words) {
 }
 
 // The word holding position pos, or -1.
-long wordAt(const std::vector<WordRange>& ranges, long pos) {
+int64_t wordAt(const std::vector<WordRange>& ranges, int64_t pos) {
     for (size_t k = 0; k < ranges.size(); ++k) {
-        if (ranges[k].start <= pos && pos <= ranges[k].end) return static_cast<long>(k);
+        if (ranges[k].start <= pos && pos <= ranges[k].end) return static_cast<int64_t>(k);
     }
     return -1;
 }
@@ -66,16 +66,17 @@ float averageLetterGap(const std::vector<Word*>& words) {
 }
 
 // A word's edges in line coordinates: of its letters when it has any, else of its box.
-int32_t rightEdge(const Word& word) {
+// Wide enough that no sum or difference of 32-bit coordinates overflows.
+int64_t rightEdge(const Word& word) {
     const std::vector<Letter>& letters = word.getLetters();
     const Box& box = word.getAlignedRect();
-    return letters.empty() ? box.right() : letters.back().box.right() + box.left();
+    return letters.empty() ? box.right() : int64_t{letters.back().box.right()} + box.left();
 }
 
-int32_t leftEdge(const Word& word) {
+int64_t leftEdge(const Word& word) {
     const std::vector<Letter>& letters = word.getLetters();
     const Box& box = word.getAlignedRect();
-    return letters.empty() ? box.left() : letters.front().box.left() + box.left();
+    return letters.empty() ? box.left() : int64_t{letters.front().box.left()} + box.left();
 }
 
 // Punctuation and ones that the recogniser sets apart from their neighbours.
@@ -105,19 +106,19 @@ std::wstring joinedText(const NetworkPath& path) {
 }
 
 struct ScoredCandidate {
-    long firstWord, lastWord;
-    long startInFirstWord, endInLastWord;
-    long s, e;
+    int64_t firstWord, lastWord;
+    int64_t startInFirstWord, endInLastWord;
+    int64_t s, e;
     float score;
     std::wstring text;
     TextReco_Category category;
 };
 
 // The cost of the first costly Point covering position b; 0 when the match there is exact.
-float costAt(const NetworkPath& path, long b) {
+float costAt(const NetworkPath& path, int64_t b) {
     for (const NetworkPath::Point& point : path.points) {
-        const long from = point.pos;
-        const long to = from + static_cast<long>(point.length) - 1;
+        const int64_t from = point.pos;
+        const int64_t to = from + static_cast<int64_t>(point.length) - 1;
         if (point.cost > 0 && from <= b && b <= to) return point.cost;
     }
     return 0;
@@ -128,17 +129,17 @@ float costAt(const NetworkPath& path, long b) {
 float scoreOf(const ScoredCandidate& c, const NetworkPath& path, const std::vector<Word*>& words,
               float averageGap) {
     float score = static_cast<float>(c.text.size());
-    long p = c.s;
-    for (long k = c.firstWord; k < c.lastWord; ++k) {
-        const long d = static_cast<long>(words[k]->getLetters().size()) -
-                       (k == c.firstWord ? c.startInFirstWord : 0);
-        const long b = p + d;
+    int64_t p = c.s;
+    for (int64_t k = c.firstWord; k < c.lastWord; ++k) {
+        const int64_t d = static_cast<int64_t>(words[k]->getLetters().size()) -
+                          (k == c.firstWord ? c.startInFirstWord : 0);
+        const int64_t b = p + d;
         p += d + 1;
         float cost = costAt(path, b);
         if (cost == 0) continue;
         if (hasLooseBoundary(*words[k], *words[k + 1])) cost *= 0.3f;
-        float gap =
-            static_cast<float>(std::max<long>(leftEdge(*words[k + 1]) - rightEdge(*words[k]), 0));
+        float gap = static_cast<float>(
+            std::max<int64_t>(leftEdge(*words[k + 1]) - rightEdge(*words[k]), 0));
         if (gap == 0) gap = FLT_MIN;
         score -= gap / averageGap * cost;
     }
@@ -153,7 +154,8 @@ bool higherScore(const ScoredCandidate& a, const ScoredCandidate& b) {
 }
 
 bool shareAPosition(const ScoredCandidate& a, const ScoredCandidate& b) {
-    return std::max(a.e, b.e) - std::min(a.s, b.s) + 1 < (a.e - a.s + 1) + (b.e - b.s + 1);
+    return isRangeOverlapped({static_cast<int32_t>(a.s), static_cast<int32_t>(a.e)},
+                             {static_cast<int32_t>(b.s), static_cast<int32_t>(b.e)});
 }
 
 }  // namespace
@@ -179,7 +181,7 @@ std::vector<MatchingResult_> PatternMatcher::match(WordLine& line) {
     for (const auto& [category, path] : candidates) {
         ScoredCandidate c;
         c.s = path.start;
-        c.e = c.s + static_cast<long>(path.length) - 1;
+        c.e = c.s + static_cast<int64_t>(path.length) - 1;
         c.firstWord = wordAt(ranges, c.s);
         c.lastWord = wordAt(ranges, c.e);
         // A path outside the line's words names no word to report.
@@ -218,18 +220,18 @@ namespace {
 
 // How badly a path's Point boundaries miss the word ends: boundaries on no word end plus
 // word ends on no boundary.
-size_t misfit(const NetworkPath& path, const std::set<long>& wordEnds) {
-    std::set<long> boundaries;
-    long end = path.start;
+size_t misfit(const NetworkPath& path, const std::set<int64_t>& wordEnds) {
+    std::set<int64_t> boundaries;
+    int64_t end = path.start;
     for (const NetworkPath::Point& point : path.points) {
         if (point.length == 0) continue;
         end += point.length;
         boundaries.insert(end);
     }
     size_t count = 0;
-    for (long b : boundaries)
+    for (int64_t b : boundaries)
         count += wordEnds.count(b) == 0;
-    for (long w : wordEnds)
+    for (int64_t w : wordEnds)
         count += boundaries.count(w) == 0;
     return count;
 }
@@ -239,17 +241,17 @@ size_t misfit(const NetworkPath& path, const std::set<long>& wordEnds) {
 void PatternMatcher::resultFilterLongest(std::vector<Word*>& words,
                                          std::vector<NetworkPath>& paths) {
     std::stable_sort(paths.begin(), paths.end(), NetworkTraveler::compare);
-    std::set<long> wordEnds;
-    long end = 0;
+    std::set<int64_t> wordEnds;
+    int64_t end = 0;
     for (const Word* word : words)
-        wordEnds.insert(end += static_cast<long>(word->getLetters().size()));
+        wordEnds.insert(end += static_cast<int64_t>(word->getLetters().size()));
 
     for (size_t i = 0; i < paths.size(); ++i) {
-        const long si = paths[i].start;
-        const long ei = si + static_cast<long>(paths[i].length) - 1;
+        const int64_t si = paths[i].start;
+        const int64_t ei = si + static_cast<int64_t>(paths[i].length) - 1;
         for (size_t j = i + 1; j < paths.size();) {
-            const long sj = paths[j].start;
-            const long ej = sj + static_cast<long>(paths[j].length) - 1;
+            const int64_t sj = paths[j].start;
+            const int64_t ej = sj + static_cast<int64_t>(paths[j].length) - 1;
             if (sj == si && ej == ei) {
                 // Of two readings of the same range, the one cut at the word ends wins; the
                 // survivor stands in for the range against the later paths.
