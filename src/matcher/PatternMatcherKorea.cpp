@@ -2,7 +2,7 @@
 // run-of-words operations it finds by network search.
 #include "matcher/PatternMatcherKorea.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -31,21 +31,15 @@ constexpr EmailLabel kEmailLabels[] = {
 // Domain endings followed by a blank, where a URL or e-mail address ends.
 constexpr std::wstring_view kBlankTerminatedDomains[] = {L".com ", L".kr ", L".net ", L".org "};
 
-// [first, last] of a path in the line text, signed so that an empty path ends before it starts.
-struct LineRange {
-    long first;
-    long last;
-};
-
-LineRange rangeOf(const NetworkPath& path) {
-    const long first = path.start;
-    return {first, first + static_cast<long>(path.length) - 1};
+// [start, end] of a path in the line text; an empty path ends before it starts.
+Range rangeOf(const NetworkPath& path) {
+    const int32_t start = static_cast<int32_t>(path.start);
+    return {start, start + static_cast<int32_t>(path.length) - 1};
 }
 
-// Whether the ranges share a position; touching ranges do not.
-bool rangesOverlap(const LineRange& a, const LineRange& b) {
-    return std::max(a.last, b.last) - std::min(a.first, b.first) + 1 <
-           (a.last - a.first + 1) + (b.last - b.first + 1);
+// [start, end] of a text of n characters at position p.
+Range rangeAt(std::size_t p, std::size_t n) {
+    return {static_cast<int32_t>(p), static_cast<int32_t>(p + n) - 1};
 }
 
 // The first place of the label in the text where it stands as a label: a word label followed
@@ -66,30 +60,28 @@ std::size_t findLabel(const std::wstring& text, const EmailLabel& label) {
 }  // namespace
 
 bool filterEmail(WordLine& line, NetworkPath& path) {
-    const LineRange candidate = rangeOf(path);
+    const Range candidate = rangeOf(path);
     const std::wstring text = asciiLower(line.getText());
     // Only the first label found is looked at.
     for (const EmailLabel& label : kEmailLabels) {
         const std::size_t found = findLabel(text, label);
         if (found == std::wstring::npos) continue;
-        const LineRange range{static_cast<long>(found),
-                              static_cast<long>(found + label.text.size()) - 1};
-        if (label.word) return rangesOverlap(range, candidate);
-        return range.first <= candidate.first && candidate.first <= range.last;
+        const Range range = rangeAt(found, label.text.size());
+        if (label.word) return isRangeOverlapped(range, candidate);
+        return range.start <= candidate.start && candidate.start <= range.end;
     }
     return false;
 }
 
 bool filterURL(WordLine& line, NetworkPath& path) {
-    const LineRange candidate = rangeOf(path);
+    const Range candidate = rangeOf(path);
     const std::wstring text = asciiLower(line.getText());
     for (const std::wstring_view domain : kBlankTerminatedDomains) {
         const std::size_t found = text.find(domain);
         if (found == std::wstring::npos) continue;
         // The dot and the letters, without the blank.
-        const LineRange range{static_cast<long>(found),
-                              static_cast<long>(found + domain.size()) - 2};
-        if (rangesOverlap(range, candidate) && candidate.last != range.last) return true;
+        const Range range = rangeAt(found, domain.size() - 1);
+        if (isRangeOverlapped(range, candidate) && candidate.end != range.end) return true;
     }
     return false;
 }

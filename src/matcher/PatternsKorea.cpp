@@ -31,7 +31,8 @@ std::vector<PatternRow> urlPairRows(PatternMatcher& m) {
         {url, LR"(^htt[pgq9jJd4]{2}:?([lI1i/]{1,2}|[HU]))", LR"(http://)"},
         {url, LR"(((?<=/)|^)([wW])([wW][tI1l/]?){2}\.)", LR"($2$2$2.)"},
         {url, LR"(((?<=/)|^)([wW])[tI1l/LxstnNmvwVW]{2,3}\.)", LR"($2$2$2.)"},
-        {url, LR"(((?<=/)|^)(?:([wW])|[uU][jJ)]){3}\.)", LR"($2$2$2.)"},
+        // A w read as 'uj' three times is still www.
+        {url, LR"(((?<=/)|^)(?:([wW])|[uU][jJ)]){3}\.)", L"(?2$2$2$2:www)."},
         {url, LR"(((?<=/)|^)(?:[)(cClLvxst-]){1,3}([wW])([)(cCwWlLvxst-]){2,3}\.)", LR"($2$2$2.)"},
         {url, LR"(((?<=/)|^)(?:[)(cClLvxst-]){2,3}([wW])([)(cCwWlLvxst-]){1,3}\.)", LR"($2$2$2.)"},
         {url, LR"(((?<=/)|^)(?:[)(cClLvxst-]){4,6}([wW])\.)", LR"($2$2$2.)"},
