@@ -2,6 +2,7 @@
 // record arrays, delete it.
 #include "postprocessing/EntryPoints.h"
 
+#include "postprocessing/PostProcessingChina.h"
 #include "postprocessing/PostProcessingKorea.h"
 #include "postprocessing/PostProcessingUSA.h"
 
@@ -24,6 +25,7 @@ struct LocaleRow {
 
 constexpr LocaleRow kLocaleRows[] = {
     {TEXTRECO_LOCALE_USA, construct<PostProcessingUSA>},
+    {TEXTRECO_LOCALE_CHINA, construct<PostProcessingChina>},
     {TEXTRECO_LOCALE_KOREA, construct<PostProcessingKorea>},
 };
 
