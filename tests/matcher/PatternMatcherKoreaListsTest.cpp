@@ -2,6 +2,7 @@
 // long lists, the Korea pieces they are composed from, the non-ASCII characters of the
 // patterns by code point, and the Korea phone-map entry.
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,91 @@ TEST_F(KoreaLists, SpellTheirNonAsciiCharactersByCodePoint) {
     };
     for (const Row& row : rows)
         EXPECT_EQ(countsOf(row.patterns), row.expected) << row.name;
+}
+
+// The two patterns as written, with nested repetitions that backtrack exponentially.
+std::wstring writtenPhoneCandidate() {
+    return compose(
+        {L"^", phoneKeywordGroup(), LR"(?\+?()", KOREA_OCR_PHONE_CHAR, L"[-.]?)+[.,]?$"});
+}
+
+std::wstring writtenEmail() {
+    return compose({L"(", EMAIL_CHAR, LR"(+[\.-])*)", EMAIL_CHAR, L"+@(", EMAIL_CHAR,
+                    LR"(+[\.-])+[A-Za-z\[\](]+)"});
+}
+
+// Random texts of 0 to maxLength characters drawn from the alphabet.
+std::vector<std::wstring> randomTexts(const std::wstring& alphabet, size_t maxLength, int count,
+                                      unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<size_t> length(0, maxLength);
+    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+    std::vector<std::wstring> texts;
+    for (int i = 0; i < count; ++i) {
+        std::wstring text(length(random), L' ');
+        for (wchar_t& c : text)
+            c = alphabet[pick(random)];
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+// The lists hold forms that find the spans of the written ones, on a table and on random
+// texts short enough for the written forms; enough of the texts match for this to mean
+// something.
+TEST_F(KoreaLists, HoldTheNonBacktrackingFormsOfTheWrittenPatterns) {
+    struct Form {
+        Regex written;
+        const Regex* held;
+        std::vector<std::wstring> texts;
+        size_t minMatched;
+    };
+    std::vector<std::wstring> phones = {L"",
+                                        L"010-1234-5678",
+                                        L"Tel02.123.4567",
+                                        L"TEL+82-10-1234-5678.",
+                                        L"1588-1234,",
+                                        L"1-1-1-1-1-1-1x",
+                                        L"--",
+                                        L"..",
+                                        L"+",
+                                        L"0t0-!23",
+                                        L"0i0",
+                                        L"PHONE",
+                                        L"Home1&2%3"};
+    for (const std::wstring& t : randomTexts(L"1-.+,x5otTel", 14, 3000, 23))
+        phones.push_back(t);
+    std::vector<std::wstring> addresses = {L"kim@abc.co.kr",
+                                           L"a-b@c-d.e-f",
+                                           L"a--b@c--d--e",
+                                           L"a.-b@c.d",
+                                           L"a..b@c.d",
+                                           L"-@-.-",
+                                           L"a@b.c.1",
+                                           L"x@a-b-c-d-e-f-g-!",
+                                           L"a@b.c@d.e",
+                                           L"(a)@[b].(c",
+                                           L"first@a.b second@c.d",
+                                           L"E-mail:kim@ab.kr"};
+    const std::vector<std::wstring> before = randomTexts(L"aaZ1)--.. ", 7, 3000, 29);
+    const std::vector<std::wstring> after = randomTexts(L"aaZ1)--.. ", 7, 3000, 31);
+    for (size_t i = 0; i < before.size(); ++i)
+        addresses.push_back(before[i] + L"@" + after[i]);
+    const Form forms[] = {
+        {Regex(writtenPhoneCandidate()), &korea->phoneCandidateRegexes[0], phones, 300},
+        {Regex(writtenEmail()), &korea->emailRegexes[0], addresses, 150},
+    };
+    for (const Form& form : forms) {
+        size_t matched = 0;
+        for (const std::wstring& text : form.texts) {
+            const Spans spans = form.written.findAll(text);
+            EXPECT_EQ(show(form.held->findAll(text)), show(spans))
+                << std::string(text.begin(), text.end());
+            matched += spans.empty() ? 0 : 1;
+        }
+        EXPECT_GT(matched, form.minMatched)
+            << std::string(form.written.pattern().begin(), form.written.pattern().end());
+    }
 }
 
 // Both domain lists hold every built-in name in upper case, then every one in lower case.
