@@ -1,0 +1,243 @@
+// The sample pages run through the host's entry points, checked the way a user would check
+// them: every word the post-processor gives a category other than general number, in page
+// order, with its text and date-time field strings; the general numbers of the page; and that
+// nothing is written past the capacity the host gave.
+//
+// The expected words are what the library's rules give on the recogniser's rough output; a
+// comment names the rendered text wherever that differs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "TextRecoPostProcessing.h"
+#include "builders/Today.h"
+
+namespace OMNA {
+namespace {
+
+using Records = std::vector<_xetRecognizedText>;
+
+struct ExpectedWord {
+    uint32_t category;
+    const char* text;
+    std::vector<std::string> dateTimeStrings;
+};
+
+struct Page {
+    const char* name;
+    _TextRecoLocale locale;
+    // Every word of a category other than general number, in output order.
+    std::vector<ExpectedWord> entities;
+    // Texts of general-number words the page must hold.
+    std::vector<const char*> numbers;
+};
+
+constexpr uint32_t kEmail = TEXTRECO_CATEGORY_EMAIL;
+constexpr uint32_t kURL = TEXTRECO_CATEGORY_URL;
+constexpr uint32_t kPhone = TEXTRECO_CATEGORY_PHONE_NUMBER;
+constexpr uint32_t kAddress = TEXTRECO_CATEGORY_ADDRESS;
+constexpr uint32_t kDatetime = TEXTRECO_CATEGORY_DATETIME;
+constexpr uint32_t kGeneral = TEXTRECO_CATEGORY_GENERAL;
+constexpr uint32_t kEveryCategory = 0x1FF;
+
+const Page kPages[] = {
+    {"sample_en_1",
+     TEXTRECO_LOCALE_USA,
+     {
+         {kAddress, "7355 Elm Ave, Providence, RI 02903-0477", {}},
+         {kPhone, "+14015550177", {}},
+         {kPhone, "+14015550188", {}},
+         {kEmail, "info@redwoodlegal.example.net", {}},
+         // Rendered http://www.example.org/rsvp?id=165: the splitter cuts the word at '?' and
+         // '=', the URL network's path ends before '?', and the case correction reads the
+         // full-height w's as capitals.
+         {kURL, "http://WWW.example.org/rsvp", {}},
+     },
+     {"165"}},
+    {"sample_en_2",
+     TEXTRECO_LOCALE_USA,
+     {
+         // Rendered 8461 Riverside Dr, ...: the recogniser read '8' as '$'; the splitter cuts
+         // the '$' off, and as the box of '4' starts where the box of '$' does, the two
+         // pieces start at the same x and the merge keeps the other word first.
+         {kAddress, "461 $ Riverside Dr, Madison, WI 53703-3106", {}},
+         {kPhone, "+1(608)555-0197", {}},
+         // Rendered dkowalczyk@lantern.example.org: the case correction judges the letters by
+         // their heights, and the recogniser gave most of them the full line height.
+         {kEmail, "dkoWallZyk@lantern.eXaMple.Org", {}},
+         {kDatetime, "Dec6,2023", {"20231206*********-*****************"}},
+         // January 3, 2024 is missing: the baseline split cuts January into Janu, a, ry.
+         {kDatetime, "4:45pm", {"***********164500-*****************"}},
+         {kPhone, "1(800)555-0115", {}},
+         // Rendered info@lantern.example.com; the recogniser read lantem, and the case
+         // correction re-cases it as above.
+         {kEmail, "info@lanteM.eXaMple.CoM", {}},
+     },
+     // Rendered $20.00 is ... 15%: the number window takes in the word is, read as 15 by the
+     // phone correction map.
+     {"20.0015", "15"}},
+};
+
+Records loadPage(const char* page) {
+    std::ifstream in(std::string(OMNA_SAMPLES_DIR) + "/" + page + ".rec", std::ios::binary);
+    Records records;
+    _xetRecognizedText record;
+    while (in.read(reinterpret_cast<char*>(&record), sizeof record))
+        records.push_back(record);
+    return records;
+}
+
+std::string textOf(const _xetRecognizedText& record) {
+    char out[128 * 3 + 1];
+    dyWString_unicode2utf8(out, sizeof out, record.text, record.letterCount);
+    return out;
+}
+
+std::vector<std::string> dateTimeStringsOf(const _xetRecognizedText& record) {
+    std::vector<std::string> strings;
+    for (unsigned k = 0; k < record.dateTimeCount && k < 10; ++k)
+        strings.emplace_back(record.dateTimeStrings[k], strnlen(record.dateTimeStrings[k], 36));
+    return strings;
+}
+
+constexpr unsigned char kGuardByte = 0xA5;
+
+// A page's records at the front of an array of guard bytes, run through Init, the
+// post-processing and DeInit with a given capacity; the array holds the whole page and a
+// guard of further records after the capacity and after the page.
+class EndToEnd : public ::testing::TestWithParam<Page> {
+  protected:
+    static constexpr unsigned guard = 4;
+
+    void SetUp() override {
+        // A Wednesday; dates without a year or day would take theirs from it.
+        pinToday({2026, 5, 20});
+        input = loadPage(GetParam().name);
+        ASSERT_FALSE(input.empty()) << GetParam().name;
+    }
+    void TearDown() override {
+        TextReco_PostProcessingDeInit();
+        unpinToday();
+    }
+
+    // Room for the words that splitting adds.
+    unsigned roomy() const { return 2 * static_cast<unsigned>(input.size()); }
+
+    // Runs `records` in an array of `capacity` records (at least as many as given) and a
+    // guard; returns the records written, `before` and `array` keep the whole array before
+    // and after.
+    Records run(const Records& records, unsigned capacity, uint32_t mask = kEveryCategory) {
+        before.assign(std::max<size_t>(capacity, records.size()) + guard, _xetRecognizedText{});
+        std::memset(before.data(), kGuardByte, before.size() * sizeof(_xetRecognizedText));
+        std::memcpy(before.data(), records.data(), records.size() * sizeof(_xetRecognizedText));
+        array = before;
+        unsigned short count = static_cast<unsigned short>(records.size());
+        TextReco_PostProcessingInit(mask, GetParam().locale, 0);
+        EXPECT_EQ(TextReco_PostProcessing(array.data(), &count, capacity), 0);
+        EXPECT_LE(count, capacity);
+        return Records(array.begin(), array.begin() + count);
+    }
+    Records run(unsigned capacity, uint32_t mask = kEveryCategory) {
+        return run(input, capacity, mask);
+    }
+
+    // Every byte from record `capacity` on is what it was before the run.
+    bool untouchedFrom(unsigned capacity) const {
+        const size_t bytes = (array.size() - capacity) * sizeof(_xetRecognizedText);
+        return std::memcmp(&array[capacity], &before[capacity], bytes) == 0;
+    }
+
+    Records input;
+    Records before;
+    Records array;
+};
+
+struct Found {
+    uint32_t category;
+    std::string text;
+    std::vector<std::string> dateTimeStrings;
+    bool operator==(const Found& o) const {
+        return category == o.category && text == o.text && dateTimeStrings == o.dateTimeStrings;
+    }
+};
+
+void PrintTo(const Found& f, std::ostream* os) {
+    *os << "{" << f.category << ", \"" << f.text << "\"";
+    for (const std::string& s : f.dateTimeStrings)
+        *os << ", " << s;
+    *os << "}";
+}
+
+std::vector<Found> entitiesOf(const Records& records) {
+    std::vector<Found> found;
+    for (const _xetRecognizedText& r : records) {
+        if (r.category != kGeneral) found.push_back({r.category, textOf(r), dateTimeStringsOf(r)});
+    }
+    return found;
+}
+
+std::vector<Found> expectedOf(const Page& page, uint32_t mask = kEveryCategory) {
+    std::vector<Found> expected;
+    for (const ExpectedWord& w : page.entities) {
+        if (w.category & mask) expected.push_back({w.category, w.text, w.dateTimeStrings});
+    }
+    return expected;
+}
+
+TEST_P(EndToEnd, EntitiesComeOutAsSingleWordsOfTheirCategory) {
+    const Records out = run(roomy());
+    EXPECT_EQ(entitiesOf(out), expectedOf(GetParam()));
+    EXPECT_TRUE(untouchedFrom(roomy()));
+}
+
+TEST_P(EndToEnd, GeneralNumbersKeepTheirCategory) {
+    const Records out = run(roomy());
+    for (const char* number : GetParam().numbers) {
+        bool present = false;
+        for (const _xetRecognizedText& r : out)
+            present = present || (r.category == kGeneral && textOf(r) == number);
+        EXPECT_TRUE(present) << number;
+    }
+}
+
+TEST_P(EndToEnd, AMaskOfOneCategoryReturnsOnlyThatCategorysWords) {
+    for (uint32_t category : {kEmail, kURL, kPhone, kAddress, kDatetime}) {
+        const Records out = run(roomy(), category);
+        EXPECT_EQ(entitiesOf(out), expectedOf(GetParam(), category)) << "mask " << category;
+        for (const _xetRecognizedText& r : out)
+            EXPECT_EQ(r.category, category);
+    }
+}
+
+// Each line of the page on its own in an array that holds just its records: where splitting
+// makes more words than that, the first words of the roomy run are written and nothing
+// after the array's end.
+TEST_P(EndToEnd, WordsPastTheCapacityAreNotWritten) {
+    std::vector<Records> lines;
+    for (size_t i = 0; i < input.size(); ++i) {
+        if (i == 0 || input[i].lineId != input[i - 1].lineId) lines.emplace_back();
+        lines.back().push_back(input[i]);
+    }
+    for (const Records& line : lines) {
+        const unsigned capacity = static_cast<unsigned>(line.size());
+        const Records all = run(line, 4 * capacity);
+        const Records out = run(line, capacity);
+        ASSERT_EQ(out.size(), std::min<size_t>(capacity, all.size())) << textOf(line[0]);
+        for (size_t i = 0; i < out.size(); ++i)
+            EXPECT_EQ(textOf(out[i]), textOf(all[i])) << textOf(line[0]) << ", record " << i;
+        EXPECT_TRUE(untouchedFrom(capacity)) << textOf(line[0]);
+    }
+}
+
+std::string pageName(const ::testing::TestParamInfo<Page>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(SamplePages, EndToEnd, ::testing::ValuesIn(kPages), pageName);
+
+}  // namespace
+}  // namespace OMNA
