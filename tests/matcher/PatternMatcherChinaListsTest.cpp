@@ -3,6 +3,8 @@
 // two patterns held in a form that cannot backtrack exponentially.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
