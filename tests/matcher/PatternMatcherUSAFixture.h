@@ -10,6 +10,7 @@
 
 #include "matcher/MatcherFixture.h"
 #include "matcher/PatternMatcherUSA.h"
+#include "model/WordLine.h"
 
 namespace OMNA::testing {
 
@@ -19,6 +20,18 @@ inline std::wstring covered(const std::wstring& text, const Spans& spans) {
     for (const Span& s : spans)
         out += (out.empty() ? L"" : L"|") + text.substr(s.first, s.second);
     return out;
+}
+
+// Appends one word per text to the line: letters 10 wide and 1 apart (as makeWord places
+// them), and words `blank` apart, so that a candidate across words is penalised by
+// blank / 1 times its Points' costs.
+inline void printLine(WordLine& line, const std::vector<std::wstring>& texts, int32_t blank = 1) {
+    int32_t left = 0;
+    for (const std::wstring& text : texts) {
+        const int32_t width = static_cast<int32_t>(10 * text.size());
+        line.appendWord(makeWord(text, Box::fromEdges(left, 0, left + width - 1, 19)));
+        left += width + blank - 1;
+    }
 }
 
 class USAMatcherTest : public ::testing::Test {
