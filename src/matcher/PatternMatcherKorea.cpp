@@ -120,6 +120,8 @@ void PatternMatcherKorea::filterResult(WordLine& line, std::vector<CategorizedPa
 
 std::vector<ParsingResult_> PatternMatcherKorea::matchingEmail(std::vector<Word*>& words) {
     std::vector<ParsingResult_> results = matchingByNetwork(emailNetwork, words);
+    // The length stays that of the text as found unless a label is cut; a result that the
+    // cut leaves empty is still a result.
     for (ParsingResult_& result : results) {
         correctEmail(result.text);
         cutEmailLabel(result, words);
