@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "model/Characters.h"
 #include "network/Node.h"
 
 namespace OMNA {
@@ -46,7 +47,7 @@ void completePair(std::wstring& a, std::wstring& b) {
 
 bool isNumber(const std::wstring& text) {
     return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+           std::all_of(text.begin(), text.end(), [](wchar_t c) { return isAsciiDigit(c); });
 }
 
 // The hour a PM marker makes of `hour`.
@@ -102,13 +103,6 @@ bool is_unset(const std::wstring& field) {
 
 std::wstring two_digits(const std::wstring& text) {
     return text.size() == 1 ? L"0" + text : text;
-}
-
-std::wstring ascii_lower(std::wstring text) {
-    for (wchar_t& c : text) {
-        if (c >= L'A' && c <= L'Z') c = c - L'A' + L'a';
-    }
-    return text;
 }
 
 bool isWeekdayCode(const std::wstring& text) {
@@ -171,7 +165,7 @@ void adjust_hour_base_on_ampm_range(std::wstring& startHour, std::wstring& start
 }
 
 std::wstring parse_MON(std::wstring text) {
-    text = ascii_lower(text);
+    text = asciiLower(text);
     for (const MonthWord& month : monthWords) {
         if (text == month.word) return padded(month.month, 2);
     }

@@ -41,9 +41,6 @@ bool is_unset(const std::wstring& field);
 // A number read from a path as a field of two digits: one digit gets a leading "0".
 std::wstring two_digits(const std::wstring& text);
 
-// The text with 'A' to 'Z' lowered, as the weekday and month words are looked up.
-std::wstring ascii_lower(std::wstring text);
-
 // Whether the text is one of the codes "MON" to "SUN".
 bool isWeekdayCode(const std::wstring& text);
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/Characters.h"
+
 namespace OMNA {
 
 // Whether the text from pos begins with one of the words.
@@ -26,18 +28,14 @@ inline bool prefix_is_any(const std::wstring& text, unsigned pos,
     return false;
 }
 
-inline bool is_ascii_digit(wchar_t c) {
-    return c >= L'0' && c <= L'9';
-}
-
 // Whether an ASCII digit stands right before pos.
 inline bool digit_before(const std::wstring& text, unsigned pos) {
-    return pos > 0 && pos <= text.size() && is_ascii_digit(text[pos - 1]);
+    return pos > 0 && pos <= text.size() && isAsciiDigit(text[pos - 1]);
 }
 
 // Whether an ASCII digit stands at pos.
 inline bool digit_at(const std::wstring& text, unsigned pos) {
-    return pos < text.size() && is_ascii_digit(text[pos]);
+    return pos < text.size() && isAsciiDigit(text[pos]);
 }
 
 }  // namespace OMNA

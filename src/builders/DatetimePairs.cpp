@@ -4,6 +4,7 @@
 
 #include "builders/DatetimeFields.h"
 #include "builders/NetworkTables.h"
+#include "model/Characters.h"
 #include "network/Node.h"
 
 namespace OMNA {
@@ -148,7 +149,7 @@ bool DatetimeReading::valueOf(const NetworkPath::Point& point, FieldValue& out) 
 }
 
 const std::wstring* DatetimeReading::weekdayOf(const std::wstring& word) const {
-    const auto found = weekdays.find(ascii_lower(word));
+    const auto found = weekdays.find(asciiLower(word));
     return found == weekdays.end() ? nullptr : &found->second;
 }
 

@@ -8,6 +8,7 @@
 #include "builders/Date.h"
 #include "builders/DatetimeFields.h"
 #include "builders/DatetimeNetworkBuilderUSA.h"
+#include "model/Characters.h"
 #include "network/Node.h"
 
 namespace OMNA {
@@ -221,7 +222,7 @@ void retrieve_datetime(std::wstring& year, std::wstring& month, std::wstring& da
         if (name == L"MON") {
             month = parse_MON(text);
         } else if (name == L"DDDAY") {
-            const auto code = usaPattern.weekdayMap.find(ascii_lower(text));
+            const auto code = usaPattern.weekdayMap.find(asciiLower(text));
             if (code != usaPattern.weekdayMap.end()) weekday = code->second;
         } else if (name == L"MM") {
             month = two_digits(text);

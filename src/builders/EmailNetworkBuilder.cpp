@@ -4,6 +4,7 @@
 
 #include "builders/NetworkTables.h"
 #include "builders/TopLevelDomains.h"
+#include "model/Characters.h"
 
 namespace OMNA {
 namespace {
@@ -40,15 +41,8 @@ NodeNetwork* buildEmailNetwork(NodeFactory& factory, const EmailLocale& locale) 
     return networkOf(network(factory, {{userid, at, domain}}));
 }
 
-bool isAsciiLetterOrDigit(wchar_t c) {
-    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9');
-}
-
 void emailBehind(const std::wstring& text, unsigned pos, std::vector<NetworkPath::Point>& out) {
-    std::wstring rest = restFrom(text, pos);
-    for (wchar_t& c : rest) {
-        if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
-    }
+    const std::wstring rest = asciiLower(std::wstring(restFrom(text, pos)));
     NetworkPath::Point point = acceptedAt(pos);
     for (const std::wstring keyword : {L"email", L"e-mail", L"e."}) {
         if (rest.compare(0, keyword.size(), keyword) != 0) continue;

@@ -67,11 +67,6 @@ inline bool holds(const std::wstring& text, unsigned i, wchar_t c) {
     return i < text.size() && text[i] == c;
 }
 
-// The text from pos; empty at or past its end.
-inline std::wstring restFrom(const std::wstring& text, unsigned pos) {
-    return pos < text.size() ? text.substr(pos) : std::wstring();
-}
-
 // The Point with which a callback test accepts at pos: no text, no cost.
 inline NetworkPath::Point acceptedAt(unsigned pos, unsigned length = 0) {
     NetworkPath::Point point;

@@ -2,6 +2,7 @@
 #include "builders/PhoneNumberNetworkBuilderCommon.h"
 
 #include "builders/NetworkTables.h"
+#include "model/Characters.h"
 
 namespace OMNA {
 
@@ -15,7 +16,7 @@ bool digitOrDashAt(const std::wstring& text, unsigned i) {
 }  // namespace
 
 bool is_digit(wchar_t c) {
-    return c >= L'0' && c <= L'9';
+    return isAsciiDigit(c);
 }
 
 namespace phone {

@@ -144,10 +144,6 @@ void forEachNameAtStart(const std::set<std::wstring>& names, std::wstring_view s
     }
 }
 
-std::wstring_view restFrom(const std::wstring& text, unsigned pos) {
-    return std::wstring_view(text).substr(std::min<size_t>(pos, text.size()));
-}
-
 }  // namespace
 
 std::set<std::wstring> topLevelDomainSet(std::initializer_list<const wchar_t*> extra) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "model/Characters.h"
 #include "model/WString.h"
 #include "platform/FatalAssert.h"
 
@@ -174,18 +175,8 @@ unsigned int dyWString_unicode2utf8(char* dst, unsigned int dstCap, const unsign
     unsigned int taken = 0;
     for (; taken < srcLen && o + 2 < dstCap && src[taken] != 0; ++taken) {
         const unsigned int u = src[taken];
-        const unsigned int bytes = u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
-        if (o + bytes + 1 > dstCap) break;
-        if (bytes == 1) {
-            dst[o++] = static_cast<char>(u);
-        } else if (bytes == 2) {
-            dst[o++] = static_cast<char>(0xC0 | u >> 6);
-            dst[o++] = static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            dst[o++] = static_cast<char>(0xE0 | u >> 12);
-            dst[o++] = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            dst[o++] = static_cast<char>(0x80 | (u & 0x3F));
-        }
+        if (o + OMNA::utf8Size(u) + 1 > dstCap) break;
+        o += OMNA::putUtf8(u, dst + o);
     }
     if (o < dstCap) dst[o] = 0;
     return taken;

@@ -3,9 +3,12 @@
 #include "network/MatchingDeligate.h"
 
 #include <algorithm>
+#include <boost/xpressive/xpressive_dynamic.hpp>
 #include <locale>
 
+#include "model/Characters.h"
 #include "network/SearchText.h"
+#include "network/SimplePattern.h"
 
 namespace OMNA {
 
@@ -30,10 +33,6 @@ NetworkPath::Point strippedCandidate(const ConvertedText& text, unsigned pos, un
                                      float weight) {
     const unsigned length = text.span(pos, n);
     return candidate(text.strippedRest(pos).substr(0, n), pos, length, length == n ? 0.0f : weight);
-}
-
-bool isAsciiDigit(wchar_t c) {
-    return c >= L'0' && c <= L'9';
 }
 
 unsigned digitCount(int value) {
@@ -137,14 +136,29 @@ void DictMatchingDeligate::matchText(const ConvertedText& text, unsigned pos, Co
     }
 }
 
-RegexMatchingDeligate::RegexMatchingDeligate(const std::vector<std::wstring>& patterns) {
+struct RegexMatchingDeligate::Compiled {
+    std::vector<xp::wsregex> regexes;
+    // Each pattern as read without the engine, which only runs where these cannot tell.
+    std::vector<SimplePattern> simple;
+    // Reused between calls: a fresh match_results allocates its match stacks on every search.
+    xp::wsmatch results;
+};
+
+RegexMatchingDeligate::RegexMatchingDeligate(const std::vector<std::wstring>& patterns)
+    : compiled(std::make_unique<Compiled>()) {
     xp::wsregex_compiler compiler;
     compiler.imbue(std::locale::classic());
     for (const std::wstring& pattern : patterns) {
-        regexes.push_back(compiler.compile(pattern));
-        simple.emplace_back(pattern);
+        compiled->regexes.push_back(compiler.compile(pattern));
+        compiled->simple.emplace_back(pattern);
     }
-    restDiffers.resize(regexes.size());
+    restDiffers.resize(patterns.size());
+}
+
+RegexMatchingDeligate::~RegexMatchingDeligate() = default;
+
+size_t RegexMatchingDeligate::patternCount() const {
+    return compiled->regexes.size();
 }
 
 void RegexMatchingDeligate::match(const std::wstring& text, unsigned pos, ConversionMap* map,
@@ -155,10 +169,12 @@ void RegexMatchingDeligate::match(const std::wstring& text, unsigned pos, Conver
 int RegexMatchingDeligate::matchAt(size_t i, std::wstring_view text,
                                    std::wstring::const_iterator begin,
                                    std::wstring::const_iterator end, size_t& reach) {
-    const int length = simple[i].match(text, reach);
+    const int length = compiled->simple[i].match(text, reach);
     if (length != SimplePattern::kUnknown) return length;
     reach = std::wstring_view::npos;
-    if (!xp::regex_search(begin, end, results, regexes[i], xp::regex_constants::match_continuous))
+    xp::wsmatch& results = compiled->results;
+    if (!xp::regex_search(begin, end, results, compiled->regexes[i],
+                          xp::regex_constants::match_continuous))
         return -1;
     return static_cast<int>(results.length());
 }
@@ -171,7 +187,7 @@ void RegexMatchingDeligate::matchText(const ConvertedText& text, unsigned pos, C
     const size_t unbroken = text.unbrokenLength(pos);
     const bool holdsBlank = text.restHoldsBlank(pos);
     const size_t first = out.size();
-    for (size_t i = 0; i < regexes.size(); ++i) {
+    for (size_t i = 0; i < restDiffers.size(); ++i) {
         size_t reach = 0;
         const int length = matchAt(i, stripped, text.strippedBegin(pos), text.strippedEnd(), reach);
         restDiffers[i] = holdsBlank && reach > unbroken;
@@ -183,7 +199,7 @@ void RegexMatchingDeligate::matchText(const ConvertedText& text, unsigned pos, C
     // (a match that ends before the first blank) is not repeated, or every regex node of a
     // path would double the paths through it.
     const std::wstring_view rest = text.rest(pos);
-    for (size_t i = 0; i < regexes.size(); ++i) {
+    for (size_t i = 0; i < restDiffers.size(); ++i) {
         if (!restDiffers[i]) continue;
         size_t reach = 0;
         const int length = matchAt(i, rest, text.restBegin(pos), text.end(), reach);

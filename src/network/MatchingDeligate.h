@@ -4,8 +4,8 @@
 #ifndef OMNA_NETWORK_MATCHING_DELIGATE_H
 #define OMNA_NETWORK_MATCHING_DELIGATE_H
 
-#include <boost/xpressive/xpressive_dynamic.hpp>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,7 +13,6 @@
 
 #include "network/NetworkPath.h"
 #include "network/Object.h"
-#include "network/SimplePattern.h"
 
 namespace OMNA {
 
@@ -96,12 +95,15 @@ class RegexMatchingDeligate : public MatchingDeligate {
                       "the pattern list must end with nullptr");
     }
 
+    ~RegexMatchingDeligate() override;
+
     void match(const std::wstring& text, unsigned pos, ConversionMap* map,
                std::vector<NetworkPath::Point>& out, float weight) override;
     void matchText(const ConvertedText& text, unsigned pos, ConversionMap* map,
                    std::vector<NetworkPath::Point>& out, float weight) override;
 
-    std::vector<boost::xpressive::wsregex> regexes;
+    // The number of patterns compiled.
+    size_t patternCount() const;
 
   private:
     // Compiles every pattern, in order, with the classic locale.
@@ -112,10 +114,10 @@ class RegexMatchingDeligate : public MatchingDeligate {
     int matchAt(size_t i, std::wstring_view text, std::wstring::const_iterator begin,
                 std::wstring::const_iterator end, size_t& reach);
 
-    // Reused between calls: a fresh match_results allocates its match stacks on every search.
-    boost::xpressive::wsmatch results;
-    // Each pattern as read without the engine, which only runs where these cannot tell.
-    std::vector<SimplePattern> simple;
+    // The patterns as the regex engine compiled them and as read without it, kept out of
+    // this header so that the engine's headers stay with this test's own file.
+    struct Compiled;
+    std::unique_ptr<Compiled> compiled;
     // Per regex, during one call: whether the rest with its blanks may match otherwise.
     std::vector<unsigned char> restDiffers;
 };

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "model/Characters.h"
+
 namespace OMNA {
 
 namespace {
@@ -14,10 +16,6 @@ using CharClass = SimplePattern::CharClass;
 
 const unsigned kUnbounded = UINT_MAX;
 const unsigned kMaxCount = 100;
-
-bool isDecimal(wchar_t c) {
-    return c >= L'0' && c <= L'9';
-}
 
 bool canBeEmpty(const std::vector<Sequence>& alternatives);
 
@@ -84,7 +82,7 @@ class Reader {
         } else if (c == L'\\') {
             const wchar_t escaped = peek(1);
             // Only an escaped punctuation character stands for itself.
-            if (escaped == L'\0' || escaped > 0x7E || iswalnumAscii(escaped)) return fail();
+            if (escaped == L'\0' || escaped > 0x7E || isAsciiLetterOrDigit(escaped)) return fail();
             t.chars.ranges.push_back({escaped, escaped});
             i += 2;
         } else if (isSpecial(c)) {
@@ -98,10 +96,6 @@ class Reader {
         if (!t.alternatives.empty() && (t.min != 1 || t.max != 1) && canBeEmpty(t.alternatives))
             return fail();
         return t;
-    }
-
-    static bool iswalnumAscii(wchar_t c) {
-        return isDecimal(c) || (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
     }
 
     static bool isSpecial(wchar_t c) {
@@ -186,12 +180,12 @@ class Reader {
     }
 
     bool readNumber(unsigned& n) {
-        if (!isDecimal(peek()) || atEnd()) {
+        if (!isAsciiDigit(peek()) || atEnd()) {
             fail();
             return false;
         }
         n = 0;
-        for (; !atEnd() && isDecimal(peek()); ++i) {
+        for (; !atEnd() && isAsciiDigit(peek()); ++i) {
             n = n * 10 + static_cast<unsigned>(peek() - L'0');
             // Larger counts would nest the backtracking too deep.
             if (n > kMaxCount) {

@@ -4,6 +4,7 @@
 
 #include "builders/DatetimeFields.h"
 #include "builders/DatetimeNetworkUSAFixture.h"
+#include "model/Characters.h"
 #include "network/ConversionMap.h"
 #include "network/MatchingDeligate.h"
 #include "network/NodeNetwork.h"
@@ -279,7 +280,7 @@ TEST(DatetimeNetworkUSAKeywords, EveryWeekdayWordHasACode) {
     EXPECT_EQ(usaPattern.lookBehindWords.size(), 44u);
     EXPECT_EQ(usaPattern.lookAheadWords.size(), 54u);
     for (const std::wstring& word : usaPattern.weekdayWords)
-        EXPECT_EQ(usaPattern.weekdayMap.count(ascii_lower(word)), 1u) << narrowed(word);
+        EXPECT_EQ(usaPattern.weekdayMap.count(asciiLower(word)), 1u) << narrowed(word);
 }
 
 // The end nodes below the network's head, each once (a node below an embedded network with

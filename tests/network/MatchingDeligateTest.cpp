@@ -2,6 +2,8 @@
 // callbacks, conversion maps and the node's own match step.
 #include <gtest/gtest.h>
 
+#include <boost/xpressive/regex_error.hpp>
+
 #include "network/MatchingDeligate.h"
 #include "network/NetworkFixture.h"
 
@@ -104,7 +106,7 @@ TEST(RegexMatchingDeligateMatch, CandidatesOfBothPasses) {
     };
     for (const auto& c : cases) {
         RegexMatchingDeligate test(c.first, c.second, nullptr);
-        EXPECT_EQ(test.regexes.size(), c.second ? 2u : 1u);
+        EXPECT_EQ(test.patternCount(), c.second ? 2u : 1u);
         EXPECT_EQ(run(test, c.text, c.pos), c.expected)
             << testing::narrow(c.first) << " at " << testing::narrow(c.text) << " @" << c.pos;
     }
