@@ -84,7 +84,8 @@ PatternRowsChina patternRowsChina(PatternMatcherChina& m) {
         {&m.urlOutputPairs, LR"(^htt[pgq9jJd4]{2}:?([lI1i/]{1,2}|[HU]))", L"http://"},
         {&m.urlOutputPairs, LR"(((?<=/)|^)([wW])([wW][tI1l/]?){2}\.)", L"$2$2$2."},
         {&m.urlOutputPairs, LR"(((?<=/)|^)([wW])[tI1l/LxstnNmvwVW]{2,3}\.)", L"$2$2$2."},
-        {&m.urlOutputPairs, LR"(((?<=/)|^)(?:([wW])|[uU][jJ)]){3}\.)", L"$2$2$2."},
+        // A w read as 'uj' three times is still www.
+        {&m.urlOutputPairs, LR"(((?<=/)|^)(?:([wW])|[uU][jJ)]){3}\.)", L"(?2$2$2$2:www)."},
         {&m.urlOutputPairs,
          x(LR"(((?<=/)|^)(?:[)(cClLvxst{U+4E00}-]){1,3}([wW])([)(cCwWlLvxst{U+4E00}-]){2,3}\.)"),
          L"$2$2$2."},

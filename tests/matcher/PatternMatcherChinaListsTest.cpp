@@ -83,7 +83,8 @@ TEST_F(ChinaLists, AddTheirPhoneMapEntriesAfterTheBaseOnes) {
     EXPECT_EQ(china->correctionMapPhone.size(), 18u);
 }
 
-// Every URL pair as written, one dash-pair exclusion in the sixteenth aside.
+// Every URL pair as written, but for the ninth's format, which reads a w where none was
+// captured, and the sixteenth's exclusion of dash pairs.
 TEST_F(ChinaLists, HoldTheURLPairsAsWritten) {
     const std::pair<std::wstring, std::wstring> pairs[] = {
         {LR"(^([hH][tT]{2}[pP][sS]?):([lI1i/]{2}|[HU]))", L"$1://"},
@@ -94,7 +95,7 @@ TEST_F(ChinaLists, HoldTheURLPairsAsWritten) {
         {LR"(^htt[pgq9jJd4]{2}:?([lI1i/]{1,2}|[HU]))", L"http://"},
         {LR"(((?<=/)|^)([wW])([wW][tI1l/]?){2}\.)", L"$2$2$2."},
         {LR"(((?<=/)|^)([wW])[tI1l/LxstnNmvwVW]{2,3}\.)", L"$2$2$2."},
-        {LR"(((?<=/)|^)(?:([wW])|[uU][jJ)]){3}\.)", L"$2$2$2."},
+        {LR"(((?<=/)|^)(?:([wW])|[uU][jJ)]){3}\.)", L"(?2$2$2$2:www)."},
         {LR"(((?<=/)|^)(?:[)(cClLvxst一-]){1,3}([wW])([)(cCwWlLvxst一-]){2,3}\.)", L"$2$2$2."},
         {LR"(((?<=/)|^)(?:[)(cClLvxst一-]){2,3}([wW])([)(cCwWlLvxst一-]){1,3}\.)", L"$2$2$2."},
         {LR"(((?<=/)|^)(?:[)(cClLvxst一-]){4,6}([wW])\.)", L"$2$2$2."},
