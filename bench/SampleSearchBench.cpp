@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "SamplePages.h"
 #include "builders/DatetimeNetworkBuilderChina.h"
 #include "builders/DatetimeNetworkBuilderKorea.h"
 #include "builders/DatetimeNetworkBuilderUSA.h"
@@ -30,11 +31,6 @@
 #include "model/WordBundle.h"
 #include "model/WordLine.h"
 #include "network/NetworkTraveler.h"
-
-#ifdef OMNA_WITH_LIBPHONENUMBER
-#include <phonenumbers/phonenumbermatch.h>
-#include <phonenumbers/phonenumbermatcher.h>
-#endif
 
 // Every heap allocation of the process is counted, with the bytes still held.
 namespace {
@@ -61,6 +57,9 @@ void operator delete(void* p, std::size_t) noexcept {
 namespace {
 
 using namespace OMNA;
+using OMNA::bench::findPhoneNumbers;
+using OMNA::bench::readSamplePage;
+using OMNA::bench::utf8;
 
 // The networks of one locale's four builders.
 struct LocaleNetworks {
@@ -123,11 +122,7 @@ struct SampleLines {
 };
 
 void loadPage(SampleLines& out, const char* page) {
-    std::ifstream in(std::string(OMNA_SAMPLES_DIR) + "/" + page + ".rec", std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<_xetRecognizedText> records(bytes.size() / sizeof(_xetRecognizedText));
-    std::memcpy(records.data(), bytes.data(), records.size() * sizeof(_xetRecognizedText));
-    if (records.empty()) std::fprintf(stderr, "no records in %s\n", page);
+    std::vector<_xetRecognizedText> records = readSamplePage(page);
     out.bundles.push_back(std::make_unique<WordBundle>());
     convertRecognizedTextToBundle(*out.bundles.back(), records.data(),
                                   static_cast<unsigned short>(records.size()));
@@ -178,15 +173,6 @@ void BM_Networks(benchmark::State& state, const Locale* locale) {
 }
 
 #ifdef OMNA_WITH_LIBPHONENUMBER
-std::string utf8(const std::wstring& text) {
-    std::string out;
-    for (wchar_t c : text) {
-        char bytes[4];
-        out.append(bytes, putUtf8(static_cast<uint32_t>(c), bytes));
-    }
-    return out;
-}
-
 // libphonenumber finding the phone numbers of the locale's region in the same lines.
 void BM_PhoneNumberMatcher(benchmark::State& state, const Locale* locale) {
     std::vector<std::string> texts;
@@ -194,15 +180,7 @@ void BM_PhoneNumberMatcher(benchmark::State& state, const Locale* locale) {
         texts.push_back(utf8(line->getText()));
     size_t found = 0;
     for (auto _ : state) {
-        found = 0;
-        for (const std::string& text : texts) {
-            i18n::phonenumbers::PhoneNumberMatcher matcher(text, locale->region);
-            i18n::phonenumbers::PhoneNumberMatch match;
-            while (matcher.HasNext()) {
-                matcher.Next(&match);
-                ++found;
-            }
-        }
+        found = findPhoneNumbers(texts, locale->region);
         benchmark::DoNotOptimize(found);
     }
     state.counters["numbers"] = static_cast<double>(found);
@@ -239,14 +217,21 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
+        // With repetitions, the median stands for the benchmark.
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration)
-                times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                medians[name] = run.GetAdjustedCPUTime();
+            } else if (run.run_type == Run::RT_Iteration) {
+                times[name] = run.GetAdjustedCPUTime();
+            }
         }
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
+        for (const auto& [name, time] : medians)
+            times[name] = time;
         for (const Locale& locale : kLocales) {
             const std::string name = locale.name;
             ratio("networks / libphonenumber, " + name, "Networks/" + name,
@@ -263,6 +248,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
 
     std::map<std::string, double> times;
+    std::map<std::string, double> medians;
 };
 
 }  // namespace
