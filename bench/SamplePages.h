@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "TextRecoPostProcessing.h"
+#include "model/Characters.h"
 #include "model/RecordConverters.h"
 #include "model/WordBundle.h"
 #include "model/WordLine.h"
@@ -68,23 +69,9 @@ inline std::vector<std::wstring> lineTexts(std::vector<_xetRecognizedText> recor
 
 inline std::string utf8(const std::wstring& text) {
     std::string out;
-    for (wchar_t wc : text) {
-        const uint32_t c = static_cast<uint32_t>(wc);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
+    for (wchar_t c : text) {
+        char bytes[4];
+        out.append(bytes, putUtf8(static_cast<uint32_t>(c), bytes));
     }
     return out;
 }
