@@ -179,10 +179,11 @@ void correctByIndex(Char* text, std::size_t size, phone_regex_mode mode) {
                                mode == PHONE_CN_LANDLINE_CC_BRACKETED_AREA3;
     if (bracketedCode && size > 0) {
         text[0] = '(';
-        // The bracket that closes the country code, wherever a separator put it.
-        Char* close =
-            std::find_if(text + 1, text + size, [](Char c) { return c == ']' || c == ')'; });
-        if (close != text + size) *close = ')';
+        // The bracket that closes the country code, wherever a separator put it: it ends
+        // "[86]" at the earliest and "[+86-]" at the latest.
+        Char* const codeEnd = text + std::min<std::size_t>(size, 6);
+        Char* close = std::find_if(text + 1, codeEnd, [](Char c) { return c == ']' || c == ')'; });
+        if (close != codeEnd) *close = ')';
     }
     if (size > 0 && text[0] == static_cast<Char>(kBlackCircle)) text[0] = '+';
     if (size > 1 && text[0] == '(' && text[1] == static_cast<Char>(kBlackCircle)) text[1] = '+';
@@ -267,7 +268,7 @@ Spans PatternMatcherChina::applyZipCodeRegexes(const std::wstring&) {
 
 bool PatternMatcherChina::correctPhoneMatchRange(const std::wstring& text, unsigned& start,
                                                  unsigned& length) {
-    if (start >= text.size() || text[start] != L'(') return false;
+    if (length == 0 || start >= text.size() || text[start] != L'(') return false;
     const std::size_t end = std::min<std::size_t>(text.size(), std::size_t{start} + length);
     int depth = 1;
     for (std::size_t i = std::size_t{start} + 1; i < end; ++i) {

@@ -240,6 +240,8 @@ TEST_F(ChinaPhone, DropsAnOpeningBracketThatTheMatchNeverCloses) {
         {L"x(010-8123", 1, 9, true, 2, 8},
         {L"010-81234567", 0, 12, false, 0, 12},
         {L"(", 0, 1, true, 1, 0},
+        // An empty match has no bracket to drop.
+        {L"(", 0, 0, false, 0, 0},
         // Ranges outside the text change nothing.
         {L"(010", 7, 3, false, 7, 3},
         {L"", 0, 0, false, 0, 0},
@@ -271,6 +273,8 @@ TEST_F(ChinaPhone, RewritesAMatchedNumberByItsKind) {
         {L"●86-138-1234-5678", PHONE_CN_MOBILE_CC, L"+86-138-1234-5678"},
         {L"(●852)12345678", PHONE_HK_CC_BRACKETED, L"(+852)12345678"},
         {L"[2l2]-SsO-@oIi", PHONE_3_3_4, L"[2l2]-550-0011"},
+        // Only the country code's own bracket is closed.
+        {L"[86138]2345678", PHONE_CN_MOBILE_CC_BRACKETED, L"(86138]2345678"},
         // Short texts are rewritten as far as they go.
         {L"[86-", PHONE_CN_LANDLINE_CC_BRACKETED_AREA2, L"(86-"},
         {L"[", PHONE_CN_MOBILE_CC_BRACKETED, L"("},
