@@ -99,6 +99,7 @@ TEST_F(KoreaRun, FindsEmailAddressesByNetworkCorrectedAndWithoutTheirLabels) {
                       {{L"emailkim@abc.kr"}, "5+10 kim@abc.kr"},
                       {{L"Email", L"k@ab.kr"}, "5+7 k@ab.kr"},
                       {{L"email.", L"kim@ab.kr"}, "6+9 kim@ab.kr"},
+                      {{L"email:", L"kim@ab.kr"}, "6+9 kim@ab.kr"},
                       // Inside one word, "email" and its separator are the address's own.
                       {{L"email.kim@ab.kr"}, "0+15 email.kim@ab.kr"},
                       {{L"email-kim@ab.kr"}, "0+15 email-kim@ab.kr"},
