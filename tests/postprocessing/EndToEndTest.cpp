@@ -80,6 +80,65 @@ const Page kPages[] = {
      // Rendered $20.00 is ... 15%: the number window takes in the word is, read as 15 by the
      // phone correction map.
      {"20.0015", "15"}},
+    {"sample_ko_1",
+     TEXTRECO_LOCALE_KOREA,
+     {
+         // Rendered 서울시 중구 세종대로 306; the recogniser cut 세종대로 into four words, and the
+         // address word keeps the blanks between them.
+         {kAddress, "서울시 중구 세 종대 로 306", {}},
+         {kPhone, "02-904-0517", {}},
+         // +82 10-3178-7561 is missing: see the report.
+         {kPhone, "02-771-6132", {}},
+         {kEmail, "minjun95@example.org", {}},
+         {kURL, "https://example.com/reserve?q=1", {}},
+     },
+     {}},
+    {"sample_ko_2",
+     TEXTRECO_LOCALE_KOREA,
+     {
+         // The date and the time of one line come out as one word; Korean date-and-time words
+         // carry no field strings.
+         {kDatetime, "2020년5월18일(월)13:30", {}},
+         // Rendered 경기도 성남시 분당구 판교역로 428 (우 56602); the recogniser read 경기도 as
+         // BA: WIS and cut 판교역로 into four words.
+         {kAddress, "성남시 분당구 판 교 역 로 428", {}},
+         {kPhone, "+82-2-9448-3177", {}},
+         // Rendered doyun.han@example.com; the recogniser read '.' as '_', and the case
+         // correction judges the letters by their rough heights.
+         {kEmail, "dOyUn_han@eXaMple.com", {}},
+         // Rendered http://example.com/solbit; re-cased likewise.
+         {kURL, "http://eXaMple.com/SOlbit", {}},
+     },
+     {"3,000", "30"}},
+    {"sample_zh_1",
+     TEXTRECO_LOCALE_CHINA,
+     {
+         {kPhone, "+86-135-2551-4160", {}},
+         {kPhone, "+862138263016", {}},
+         // Rendered jingyi.zhang@example.com; re-cased by the letters' rough heights.
+         {kEmail, "jingyi.Zhang@example.com", {}},
+         // Rendered www.example.com/yunfan: see the report.
+         {kURL, "WWW.example.com", {}},
+         // Rendered 武汉市洪山区珞喻路6号 with the postcode 430074 on the next line: the
+         // recogniser read 珞 as 玫, and Chinese addresses are merged inside one line only.
+         {kAddress, "武汉市洪山区玫喻路6号", {}},
+     },
+     {"430074"}},
+    {"sample_zh_2",
+     TEXTRECO_LOCALE_CHINA,
+     {
+         // 9月17日 before it is missing: see the report.
+         {kDatetime, "下午5:00", {"***********170000-*****************"}},
+         {kDatetime, "9月26日", {"****0926*********-*****************"}},
+         {kPhone, "021-86039254", {}},
+         // Rendered jiayi267@example.org; the recogniser read jiayi267G@.
+         {kEmail, "jiayi267G@example.org", {}},
+         {kAddress, "上海市浦东新区世纪大道198号", {}},
+         // Rendered 2025年9月13日; the recogniser read 202598138, nine digits that the phone
+         // finder takes for a phone number.
+         {kPhone, "202598138", {}},
+     },
+     {"13"}},
 };
 
 Records loadPage(const char* page) {
