@@ -14,6 +14,7 @@ fi
 cmake -S . -B build/example -G Ninja -DCMAKE_BUILD_TYPE=Release -DOMNA_BUILD_TESTS=OFF >/dev/null
 cmake --build build/example --target example_host >/dev/null
 
-for page in samples/sample_en_1.rec samples/sample_en_2.rec; do
-  ./build/example/examples/example_host "$page" usa
+for run in sample_en_1:usa sample_en_2:usa sample_ko_1:korea sample_ko_2:korea \
+           sample_zh_1:china sample_zh_2:china; do
+  ./build/example/examples/example_host "samples/${run%%:*}.rec" "${run##*:}"
 done
