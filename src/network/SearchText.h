@@ -77,7 +77,7 @@ class SearchText {
     SearchText(const SearchText&) = delete;
     SearchText& operator=(const SearchText&) = delete;
 
-    const std::wstring& text() const { return original; }
+    // The text as the node with this map (or none) reads it.
     const ConvertedText& as(const ConversionMap* map) {
         // Most tests in a row read the same map.
         if (last != nullptr && last->first == map) return *last->second;

@@ -1,6 +1,7 @@
 // The plain regular expressions the network builders write (literals, classes, groups,
 // alternatives and the quantifiers ?, *, + and {n,m}), matched without the regex engine with
-// the engine's (ECMAScript) semantics. Any other pattern is left to the engine.
+// the engine's semantics. Any other pattern, and one that repeats a group which may match
+// nothing (where the engine ends the repetition in its own way), is left to the engine.
 #ifndef OMNA_NETWORK_SIMPLE_PATTERN_H
 #define OMNA_NETWORK_SIMPLE_PATTERN_H
 
