@@ -261,23 +261,31 @@ const std::map<wchar_t, wchar_t> toLowerMap = {
     {L'W', L'w'}, {L'Y', L'y'}, {L'U', L'u'}, {L'I', L'l'}, {L'J', L'j'}, {L'K', L'k'},
     {L'M', L'm'}, {L'O', L'o'}, {L'P', L'p'}, {L'S', L's'}, {L'X', L'x'}, {L'Z', L'z'}};
 
+// The index of the only letter that isCase accepts, or -1; count gets how many it accepts.
+long onlyLetterOf(const std::wstring& codes, bool (*isCase)(wchar_t), long& count) {
+    long last = -1;
+    count = 0;
+    for (long i = 0; i < static_cast<long>(codes.size()); ++i) {
+        if (!isCase(codes[i])) continue;
+        ++count;
+        last = i;
+    }
+    return count == 1 ? last : -1;
+}
+
 // A single letter of the other case inside a word of one case takes the word's case.
 void repairLoneCase(std::wstring& codes) {
-    long capitals = 0, smalls = 0, lastCapital = -1, lastSmall = -1;
-    for (long i = 0; i < static_cast<long>(codes.size()); ++i) {
-        if (isAsciiUpper(codes[i])) ++capitals, lastCapital = i;
-        if (isAsciiLower(codes[i])) ++smalls, lastSmall = i;
-    }
-    long lone = -1;
-    const std::map<wchar_t, wchar_t>* map = nullptr;
-    if (capitals == 1 && smalls > 3)
-        lone = lastCapital, map = &toLowerMap;
-    else if (smalls == 1 && capitals > 3)
-        lone = lastSmall, map = &toUpperMap;
+    long capitals = 0, smalls = 0;
+    const long capital = onlyLetterOf(codes, isAsciiUpper, capitals);
+    const long small = onlyLetterOf(codes, isAsciiLower, smalls);
+    const bool loneCapital = capital >= 0 && smalls > 3;
+    const long lone = loneCapital ? capital : (small >= 0 && capitals > 3 ? small : -1);
+    // Neither the first nor the last letter, and after a letter.
     if (lone <= 0 || lone >= static_cast<long>(codes.size()) - 1 || !isAsciiLetter(codes[lone - 1]))
         return;
-    const auto it = map->find(codes[lone]);
-    if (it != map->end()) codes[lone] = it->second;
+    const std::map<wchar_t, wchar_t>& map = loneCapital ? toLowerMap : toUpperMap;
+    const auto it = map.find(codes[lone]);
+    if (it != map.end()) codes[lone] = it->second;
 }
 
 void repairCase(PatternMatcher& matcher, CaseInput& in) {
