@@ -1,0 +1,212 @@
+// The China post-processor's regular-expression phone finder: runs of connected words, the
+// priority of the phone groups, markers that claim a number, placing a number on the words
+// and the repair of its letters.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "WindowFixture.h"
+#include "postprocessing/PostProcessingChina.h"
+
+namespace OMNA {
+namespace {
+
+using testing::LineBuilder;
+using testing::wordCategories;
+using testing::wordTexts;
+using Texts = std::vector<std::wstring>;
+using Span = std::pair<unsigned, unsigned>;
+
+class PostProcessingChinaPhoneTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { china = new PostProcessingChina(0xFFFFu, 0); }
+    static void TearDownTestSuite() {
+        delete china;
+        china = nullptr;
+    }
+
+    // Runs the finder over the whole line as one run.
+    bool extract(const std::wstring& text, unsigned* count) {
+        *count = static_cast<unsigned>(line.getWords().size());
+        return china->extractPhoneNumberOnce(line, text, 0, count);
+    }
+
+    static PostProcessingChina* china;
+    WordLine line;
+};
+
+PostProcessingChina* PostProcessingChinaPhoneTest::china = nullptr;
+
+TEST_F(PostProcessingChinaPhoneTest, AMarkerShortlyBeforeANumberMakesItBad) {
+    struct Case {
+        Span key;
+        phone_regex_mode mode;
+        unsigned numberStart;
+        bool bad;
+    };
+    const Case cases[] = {
+        // QQ ends at 2: up to 3 characters between is too close.
+        {{0, 2}, PHONE_KEY_QQ, 2, false},
+        {{0, 2}, PHONE_KEY_QQ, 3, true},
+        {{0, 2}, PHONE_KEY_QQ, 5, true},
+        {{0, 2}, PHONE_KEY_QQ, 6, false},
+        // A mail marker ending at 4: up to 7 characters between.
+        {{0, 4}, PHONE_KEY_MAIL, 4, false},
+        {{0, 4}, PHONE_KEY_MAIL, 11, true},
+        {{0, 4}, PHONE_KEY_MAIL, 12, false},
+        // A marker after the number does not count.
+        {{20, 2}, PHONE_KEY_QQ, 10, false},
+    };
+    for (const Case& c : cases) {
+        SpanList keys = {c.key};
+        PhoneModes modes = {c.mode};
+        Span number{c.numberStart, 11};
+        EXPECT_EQ(china->checkBadKey(keys, modes, number), c.bad)
+            << c.mode << " key end " << c.key.first + c.key.second << " number " << c.numberStart;
+    }
+}
+
+TEST_F(PostProcessingChinaPhoneTest, OverlapRemovalErasesEverySpanSharingAPosition) {
+    SpanList spans = {{0, 5}, {3, 4}, {9, 2}, {4, 1}, {6, 3}};
+    PhoneModes modes = {PHONE_CN_MOBILE, PHONE_CN_LOCAL, PHONE_3_3_4, PHONE_CN_SERVICE,
+                        PHONE_HK_CC};
+    // The span is taken from the list itself.
+    china->deleteOverlapRegex(spans, spans[3], modes);
+    EXPECT_EQ(spans, (SpanList{{9, 2}, {6, 3}}));
+    EXPECT_EQ(modes, (PhoneModes{PHONE_3_3_4, PHONE_HK_CC}));
+}
+
+TEST_F(PostProcessingChinaPhoneTest, ShortTextsHoldNoNumber) {
+    LineBuilder(line).add(L"138001");
+    unsigned count = 0;
+    EXPECT_FALSE(extract(L"138001", &count));
+    EXPECT_EQ(wordTexts(line), (Texts{L"138001"}));
+}
+
+TEST_F(PostProcessingChinaPhoneTest, ANumberInsideAWordSplitsItIntoThree) {
+    LineBuilder(line).add(L"电话13800138000谢谢");
+    unsigned count = 0;
+    EXPECT_TRUE(extract(L"电话13800138000谢谢", &count));
+    EXPECT_EQ(wordTexts(line), (Texts{L"电话", L"13800138000", L"谢谢"}));
+    EXPECT_EQ(wordCategories(line), (std::vector<unsigned>{128, 4, 128}));
+    EXPECT_EQ(count, 3u);
+}
+
+TEST_F(PostProcessingChinaPhoneTest, ANumberOverSeveralWordsBecomesOneWord) {
+    LineBuilder(line).add(L"电话1380013").add(L"8000");
+    unsigned count = 0;
+    EXPECT_TRUE(extract(L"电话13800138000", &count));
+    EXPECT_EQ(wordTexts(line), (Texts{L"电话", L"13800138000"}));
+    EXPECT_EQ(wordCategories(line), (std::vector<unsigned>{128, 4}));
+    EXPECT_EQ(count, 2u);
+}
+
+TEST_F(PostProcessingChinaPhoneTest, APlacedNumberIsRewrittenByItsKind) {
+    LineBuilder(line).add(L"电话[+86]138O0138000");
+    unsigned count = 0;
+    EXPECT_TRUE(extract(L"电话[+86]138O0138000", &count));
+    EXPECT_EQ(wordTexts(line), (Texts{L"电话", L"(+86)13800138000"}));
+}
+
+TEST_F(PostProcessingChinaPhoneTest, ARejectedTopNumberStillRemovesTheLowerCandidatesInIt) {
+    // The full number after "QQ:" is bad; the mobile number inside it would not be.
+    LineBuilder(line).add(L"QQ:+8613800138000");
+    unsigned count = 0;
+    EXPECT_FALSE(extract(L"QQ:+8613800138000", &count));
+    EXPECT_EQ(wordTexts(line), (Texts{L"QQ:+8613800138000"}));
+}
+
+TEST_F(PostProcessingChinaPhoneTest, LocatingGivesTheWordsAndOffsetsOfTheSpan) {
+    LineBuilder(line).add(L"ab").add(L"cd123").add(L"45ef");
+    int first = -1, last = -1, startOffset = -1, endOffset = -1;
+    EXPECT_TRUE(
+        china->locatePhoneFromWords(line, 1, 2, 2, 5, &first, &last, &startOffset, &endOffset));
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(last, 2);
+    EXPECT_EQ(startOffset, 2);
+    EXPECT_EQ(endOffset, 1);
+}
+
+TEST_F(PostProcessingChinaPhoneTest, ASpanThatCannotBePlacedOnTheRunIsNotLocated) {
+    LineBuilder(line).add(L"ab").add(L"cd123");
+    int first = -1, last = -1, startOffset = -1, endOffset = -1;
+    EXPECT_FALSE(
+        china->locatePhoneFromWords(line, 0, 2, 3, 5, &first, &last, &startOffset, &endOffset));
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(last, 0);
+    EXPECT_FALSE(
+        china->locatePhoneFromWords(line, 1, 2, 0, 2, &first, &last, &startOffset, &endOffset));
+    EXPECT_FALSE(
+        china->locatePhoneFromWords(line, 0, 2, 0, 0, &first, &last, &startOffset, &endOffset));
+}
+
+TEST_F(PostProcessingChinaPhoneTest, ANumberRunningOnIntoACloseDigitIsNotLocated) {
+    // The digit after the span stands at the spacing of the number's own letters.
+    LineBuilder(line).add(L"13800138000").add(L"9", 0);
+    int first, last, startOffset, endOffset;
+    EXPECT_FALSE(
+        china->locatePhoneFromWords(line, 0, 2, 0, 11, &first, &last, &startOffset, &endOffset));
+    WordLine apart;
+    LineBuilder(apart).add(L"13800138000").add(L"9", 30);
+    EXPECT_TRUE(
+        china->locatePhoneFromWords(apart, 0, 2, 0, 11, &first, &last, &startOffset, &endOffset));
+}
+
+TEST_F(PostProcessingChinaPhoneTest, RepartitioningCutsAndJoinsTheWordsOfTheNumber) {
+    LineBuilder(line).add(L"ab").add(L"cd123").add(L"45ef");
+    unsigned count = 3;
+    int first = 1, last = 2, startOffset = 2, endOffset = 1;
+    china->rePartitionWords(line, &count, &first, &last, &startOffset, &endOffset);
+    EXPECT_EQ(wordTexts(line), (Texts{L"ab", L"cd", L"12345", L"ef"}));
+    EXPECT_EQ(wordCategories(line), (std::vector<unsigned>{128, 128, 4, 128}));
+    EXPECT_EQ(count, 4u);
+    EXPECT_EQ(first, 2);
+
+    WordLine single;
+    LineBuilder(single).add(L"x123y");
+    unsigned one = 1;
+    int f = 0, l = 0, s = 1, e = 3;
+    china->rePartitionWords(single, &one, &f, &l, &s, &e);
+    EXPECT_EQ(wordTexts(single), (Texts{L"x", L"123", L"y"}));
+    EXPECT_EQ(one, 3u);
+}
+
+TEST_F(PostProcessingChinaPhoneTest, EachRunOfConnectedWordsIsSearchedOnItsOwn) {
+    LineBuilder(line).add(L"电话13800138000").add(L"传真13900139000", 100);
+    EXPECT_EQ(china->Regexes4PhoneNumber(line), 0);
+    EXPECT_EQ(wordTexts(line), (Texts{L"电话", L"13800138000", L"传真", L"13900139000"}));
+    EXPECT_EQ(wordCategories(line), (std::vector<unsigned>{128, 4, 128, 4}));
+
+    WordLine joined;
+    LineBuilder(joined).add(L"电话1380013").add(L"8000", 2).add(L"谢谢", 100);
+    EXPECT_EQ(china->Regexes4PhoneNumber(joined), 0);
+    EXPECT_EQ(wordTexts(joined), (Texts{L"电话", L"13800138000", L"谢谢"}));
+
+    WordLine empty;
+    EXPECT_EQ(china->Regexes4PhoneNumber(empty), 0);
+}
+
+TEST_F(PostProcessingChinaPhoneTest, PhoneWordsHaveTheirLookAlikeLettersRewritten) {
+    LineBuilder(line)
+        .add(L"一十LlIi[\\]!SsOo@Zz")
+        .category(TEXTRECO_CATEGORY_PHONE_NUMBER)
+        .add(L"OlS");
+    EXPECT_EQ(china->PhoneNumberPostProcessing(line), 1);
+    EXPECT_EQ(wordTexts(line), (Texts{L"-+111111115500022", L"OlS"}));
+    WordLine empty;
+    EXPECT_EQ(china->PhoneNumberPostProcessing(empty), 0);
+}
+
+TEST_F(PostProcessingChinaPhoneTest, LatinAndDigitCharacters) {
+    for (wchar_t c : {L'0', L'9', L'A', L'Z', L'[', L'_', L'`', L'a', L'z'})
+        EXPECT_TRUE(china->isLatinChar(c)) << static_cast<int>(c);
+    for (wchar_t c : {L'/', L':', L'@', L'{', L' ', L'中'})
+        EXPECT_FALSE(china->isLatinChar(c)) << static_cast<int>(c);
+    EXPECT_TRUE(china->isDigitChar(L'5'));
+    EXPECT_FALSE(china->isDigitChar(L'O'));
+}
+
+}  // namespace
+}  // namespace OMNA
