@@ -9,6 +9,7 @@
 #include "model/WString.h"
 #include "model/Word.h"
 #include "model/WordLine.h"
+#include "network/NetworkFixture.h"
 #include "network/NetworkTraveler.h"
 
 namespace OMNA {
@@ -37,6 +38,17 @@ TEST(PatternMatcherTest, FreshMatcherHasEmptyListsNoNetworksAndATraveler) {
     EXPECT_EQ(m.phoneNetwork, nullptr);
     EXPECT_EQ(m.urlNetwork, nullptr);
     EXPECT_EQ(m.emailNetwork, nullptr);
+}
+
+TEST(PatternMatcherTest, DeletingTheMatcherLeavesTheNetworksToTheirFactory) {
+    testing::TestNetwork t;
+    t.network->pushPath(nullptr, t.words(L"A", {L"ab"}), nullptr);
+    {
+        PatternMatcher m;
+        m.emailNetwork = m.urlNetwork = m.phoneNetwork = m.datetimeNetwork = t.network;
+    }
+    testing::WordRun run({L"ab"});
+    EXPECT_EQ(NetworkTraveler().searchNetwork(t.network, run.words).size(), 1u);
 }
 
 TEST(PatternMatcherTest, PhoneMapHoldsTheSixteenConfusables) {
