@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <map>
+#include <cwchar>
 
 #include "matcher/PatternMatcher.h"
 #include "matcher/SixteenBitText.h"
@@ -253,13 +253,13 @@ void repairCaseByHeight(CaseInput& in, const Landmarks& marks, const HeightStati
     }
 }
 
-const std::map<wchar_t, wchar_t> toUpperMap = {
-    {L'w', L'W'}, {L'y', L'Y'}, {L'u', L'U'}, {L'i', L'I'}, {L'j', L'J'},
-    {L'k', L'K'}, {L'l', L'I'}, {L'm', L'M'}, {L'o', L'O'}, {L'p', L'P'},
-    {L's', L'S'}, {L'x', L'X'}, {L'z', L'Z'}};
-const std::map<wchar_t, wchar_t> toLowerMap = {
-    {L'W', L'w'}, {L'Y', L'y'}, {L'U', L'u'}, {L'I', L'l'}, {L'J', L'j'}, {L'K', L'k'},
-    {L'M', L'm'}, {L'O', L'o'}, {L'P', L'p'}, {L'S', L's'}, {L'X', L'x'}, {L'Z', L'z'}};
+// Letter i of `from` becomes letter i of `to`; constant data, so nothing runs at load time.
+struct CaseMap {
+    const wchar_t* from;
+    const wchar_t* to;
+};
+constexpr CaseMap toUpperMap = {L"wyuijklmopsxz", L"WYUIJKIMOPSXZ"};
+constexpr CaseMap toLowerMap = {L"WYUIJKMOPSXZ", L"wyuljkmopsxz"};
 
 // The index of the only letter that isCase accepts, or -1; count gets how many it accepts.
 long onlyLetterOf(const std::wstring& codes, bool (*isCase)(wchar_t), long& count) {
@@ -283,9 +283,9 @@ void repairLoneCase(std::wstring& codes) {
     // Neither the first nor the last letter, and after a letter.
     if (lone <= 0 || lone >= static_cast<long>(codes.size()) - 1 || !isAsciiLetter(codes[lone - 1]))
         return;
-    const std::map<wchar_t, wchar_t>& map = loneCapital ? toLowerMap : toUpperMap;
-    const auto it = map.find(codes[lone]);
-    if (it != map.end()) codes[lone] = it->second;
+    const CaseMap& map = loneCapital ? toLowerMap : toUpperMap;
+    if (const wchar_t* at = std::wcschr(map.from, codes[lone]); at != nullptr && *at != 0)
+        codes[lone] = map.to[at - map.from];
 }
 
 void repairCase(PatternMatcher& matcher, CaseInput& in) {
