@@ -9,11 +9,11 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
-// The leak checker sees what the cycles leave behind; without it a few cycles show that the
-// runs agree.
-constexpr int cycles = 1000;
+// The leak checker sees what the cycles leave behind: a thousand cycles, in four test
+// programs that run side by side. Without it a few cycles show that the runs agree.
+constexpr int cycles = 250;
 #else
-constexpr int cycles = 20;
+constexpr int cycles = 5;
 #endif
 
 #include "TextRecoPostProcessing.h"
@@ -45,7 +45,9 @@ Output outputOf(const Records& records, unsigned short count) {
     return output;
 }
 
-TEST(EntryPointCycles, USAPostProcessorsMadeRunAndDeletedLeaveNothingBehind) {
+class EntryPointCycles : public ::testing::TestWithParam<int> {};
+
+TEST_P(EntryPointCycles, USAPostProcessorsMadeRunAndDeletedLeaveNothingBehind) {
     const Records page = loadPage("sample_en_1");
     ASSERT_FALSE(page.empty());
     // Room for the words that splitting adds.
@@ -69,6 +71,8 @@ TEST(EntryPointCycles, USAPostProcessorsMadeRunAndDeletedLeaveNothingBehind) {
     EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
 #endif
 }
+
+INSTANTIATE_TEST_SUITE_P(Quarters, EntryPointCycles, ::testing::Range(0, 4));
 
 }  // namespace
 }  // namespace OMNA
