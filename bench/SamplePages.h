@@ -92,8 +92,8 @@ inline size_t findPhoneNumbers(const std::vector<std::string>& texts, const char
 }
 #endif
 
-// The console report, followed by the ratio of the CPU times of two benchmarks for each row
-// whose two benchmarks ran.
+// The console report, followed by the ratio of the CPU times of two benchmarks (their medians
+// when repeated) for each row whose two benchmarks ran.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     struct Ratio {
@@ -107,14 +107,22 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
+        // With repetitions, the median stands for the benchmark.
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            if (run.error_occurred) continue;
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                medians[name] = run.GetAdjustedCPUTime();
+            } else if (run.run_type == Run::RT_Iteration) {
+                times[name] = run.GetAdjustedCPUTime();
+            }
         }
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
+        for (const auto& [name, time] : medians)
+            times[name] = time;
         for (const Ratio& r : ratios) {
             if (times.count(r.numerator) == 0 || times.count(r.denominator) == 0) continue;
             std::printf("%-45s %6.2f\n", r.title.c_str(),
@@ -125,6 +133,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   private:
     std::vector<Ratio> ratios;
     std::map<std::string, double> times;
+    std::map<std::string, double> medians;
 };
 
 }  // namespace OMNA::bench
