@@ -3,6 +3,8 @@
 // terminators and company names; a trailing postcode is cut off, the span's words become
 // one address word and its confusable letters are repaired.
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/Word.h"
@@ -50,6 +52,8 @@ const std::wstring kAddressLabels[] = {
 // 电话 /邮编 邮编 Te . : (
 const std::wstring kAddressTerminators[] = {L"\u7535\u8BDD", L"/\u90AE\u7F16", L"\u90AE\u7F16",
                                             L"Te", L".", L":", L"("};
+// The abbreviation that ends an address wherever it stands after its start.
+const std::wstring kTelephoneAbbreviation = L"Te";
 // 有限公司 公司 委员会
 const std::wstring kCompanySuffixes[] = {L"\u6709\u9650\u516C\u53F8", L"\u516C\u53F8",
                                          L"\u59D4\u5458\u4F1A"};
@@ -296,7 +300,7 @@ int addressEnd(const _LetterProperty* buf, int letterCount, unsigned charHeight,
                     [](const _LetterProperty& e) { return isPostcodeDigit(e.code); }))
         last -= kPostcodeDigits;
     for (int i = first + 1; i < letterCount; ++i) {
-        if (matchKeywordAt(&buf[i], L"Te")) {
+        if (matchKeywordAt(&buf[i], kTelephoneAbbreviation)) {
             last = i;
             break;
         }

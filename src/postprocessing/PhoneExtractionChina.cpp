@@ -3,6 +3,8 @@
 // on the words, each becomes one phone word, and its brackets and look-alike letters are
 // repaired by the kind of number found.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 #include "model/Word.h"
 #include "model/WordLine.h"
@@ -19,12 +21,12 @@ constexpr size_t kMinPhoneText = 7;
 constexpr int64_t kQQDistance = 4;
 constexpr int64_t kMailDistance = 9;
 
-int64_t spanEnd(const std::pair<unsigned, unsigned>& span) {
+int64_t spanEnd(const Span& span) {
     return static_cast<int64_t>(span.first) + span.second - 1;
 }
 
 // The first of the longest spans.
-size_t longestSpan(const SpanList& spans) {
+size_t longestSpan(const Spans& spans) {
     size_t best = 0;
     for (size_t k = 1; k < spans.size(); ++k) {
         if (spans[k].second > spans[best].second) best = k;
@@ -120,7 +122,7 @@ bool PostProcessingChina::placeLongest(WordLine& line, unsigned startWord, unsig
                                        PhoneGroup& keys) {
     PhoneGroup& group = groups[g];
     const size_t k = longestSpan(group.spans);
-    std::pair<unsigned, unsigned> span = group.spans[k];
+    Span span = group.spans[k];
     const phone_regex_mode mode = group.modes[k];
     const bool top = g == 0;
     const auto dropFromLower = [&] {
@@ -220,8 +222,7 @@ void PostProcessingChina::rePartitionWords(WordLine& line, unsigned* wordCount, 
     number.setCategory(TEXTRECO_CATEGORY_PHONE_NUMBER);
 }
 
-bool PostProcessingChina::checkBadKey(SpanList& keySpans, PhoneModes& keyModes,
-                                      std::pair<unsigned, unsigned>& span) {
+bool PostProcessingChina::checkBadKey(Spans& keySpans, PhoneModes& keyModes, Span& span) {
     for (size_t k = 0; k < keySpans.size() && k < keyModes.size(); ++k) {
         const int64_t keyEnd = static_cast<int64_t>(keySpans[k].first) + keySpans[k].second;
         if (keyEnd >= span.first) continue;
@@ -233,10 +234,9 @@ bool PostProcessingChina::checkBadKey(SpanList& keySpans, PhoneModes& keyModes,
     return false;
 }
 
-void PostProcessingChina::deleteOverlapRegex(SpanList& spans, std::pair<unsigned, unsigned>& span,
-                                             PhoneModes& modes) {
+void PostProcessingChina::deleteOverlapRegex(Spans& spans, Span& span, PhoneModes& modes) {
     // A copy: span may be one of the entries erased.
-    const std::pair<unsigned, unsigned> target = span;
+    const Span target = span;
     for (size_t k = 0; k < spans.size();) {
         const bool overlaps = std::max<int64_t>(spans[k].first, target.first) <=
                               std::min(spanEnd(spans[k]), spanEnd(target));

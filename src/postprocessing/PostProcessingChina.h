@@ -38,8 +38,6 @@ struct _LetterProperty {
     uint8_t length;
 };
 
-using SpanList = std::vector<std::pair<unsigned, unsigned>>;
-
 class PostProcessingChina : public PostProcessing {
   public:
     PostProcessingChina(unsigned int categoryMask, unsigned short auxValue);
@@ -79,10 +77,9 @@ class PostProcessingChina : public PostProcessing {
     void rePartitionWords(WordLine& line, unsigned* wordCount, int* firstWord, int* lastWord,
                           int* startOffset, int* endOffset);
     // A QQ or mail marker ends shortly before the number.
-    bool checkBadKey(SpanList& keySpans, PhoneModes& keyModes, std::pair<unsigned, unsigned>& span);
+    bool checkBadKey(Spans& keySpans, PhoneModes& keyModes, Span& span);
     // Erases every span sharing a position with span, with its mode.
-    void deleteOverlapRegex(SpanList& spans, std::pair<unsigned, unsigned>& span,
-                            PhoneModes& modes);
+    void deleteOverlapRegex(Spans& spans, Span& span, PhoneModes& modes);
     // Rewrites the look-alike letters of every phone word; 0 for a line without words, else 1.
     int PhoneNumberPostProcessing(WordLine& line);
     bool isLatinChar(wchar_t c);
@@ -90,7 +87,7 @@ class PostProcessingChina : public PostProcessing {
 
   private:
     struct PhoneGroup {
-        SpanList spans;
+        Spans spans;
         PhoneModes modes;
     };
     // Takes the longest span of the group and places it when it is good. The top group

@@ -17,7 +17,6 @@ using testing::LineBuilder;
 using testing::wordCategories;
 using testing::wordTexts;
 using Texts = std::vector<std::wstring>;
-using Span = std::pair<unsigned, unsigned>;
 
 class PostProcessingChinaPhoneTest : public ::testing::Test {
   protected:
@@ -60,7 +59,7 @@ TEST_F(PostProcessingChinaPhoneTest, AMarkerShortlyBeforeANumberMakesItBad) {
         {{20, 2}, PHONE_KEY_QQ, 10, false},
     };
     for (const Case& c : cases) {
-        SpanList keys = {c.key};
+        Spans keys = {c.key};
         PhoneModes modes = {c.mode};
         Span number{c.numberStart, 11};
         EXPECT_EQ(china->checkBadKey(keys, modes, number), c.bad)
@@ -69,12 +68,12 @@ TEST_F(PostProcessingChinaPhoneTest, AMarkerShortlyBeforeANumberMakesItBad) {
 }
 
 TEST_F(PostProcessingChinaPhoneTest, OverlapRemovalErasesEverySpanSharingAPosition) {
-    SpanList spans = {{0, 5}, {3, 4}, {9, 2}, {4, 1}, {6, 3}};
+    Spans spans = {{0, 5}, {3, 4}, {9, 2}, {4, 1}, {6, 3}};
     PhoneModes modes = {PHONE_CN_MOBILE, PHONE_CN_LOCAL, PHONE_3_3_4, PHONE_CN_SERVICE,
                         PHONE_HK_CC};
     // The span is taken from the list itself.
     china->deleteOverlapRegex(spans, spans[3], modes);
-    EXPECT_EQ(spans, (SpanList{{9, 2}, {6, 3}}));
+    EXPECT_EQ(spans, (Spans{{9, 2}, {6, 3}}));
     EXPECT_EQ(modes, (PhoneModes{PHONE_3_3_4, PHONE_HK_CC}));
 }
 
