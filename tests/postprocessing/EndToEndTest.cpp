@@ -52,9 +52,10 @@ const Page kPages[] = {
          {kPhone, "+14015550177", {}},
          {kPhone, "+14015550188", {}},
          {kEmail, "info@redwoodlegal.example.net", {}},
-         // Rendered http://www.example.org/rsvp?id=165: the splitter cuts the word at '?' and
-         // '=', the URL network's path ends before '?', and the case correction reads the
-         // full-height w's as capitals.
+         // Rendered http://www.example.org/rsvp?id=165: the splitter cuts the word at '?', '='
+         // and the tall '1'; that lone '1' counts as a vertical bar beside '=', so the URL
+         // window ends at '=', where a query without a value cannot end; and the case
+         // correction reads the w's, as tall as the h, as capitals.
          {kURL, "http://WWW.example.org/rsvp", {}},
      },
      {"165"}},
@@ -87,7 +88,8 @@ const Page kPages[] = {
          // address word keeps the blanks between them.
          {kAddress, "서울시 중구 세 종대 로 306", {}},
          {kPhone, "02-904-0517", {}},
-         // +82 10-3178-7561 is missing: see the report.
+         // +82 10-3178-7561 is missing: the Korean phone network reads a '-' after the area
+         // code only when one follows the country code too.
          {kPhone, "02-771-6132", {}},
          {kEmail, "minjun95@example.org", {}},
          {kURL, "https://example.com/reserve?q=1", {}},
@@ -117,7 +119,8 @@ const Page kPages[] = {
          {kPhone, "+862138263016", {}},
          // Rendered jingyi.zhang@example.com; re-cased by the letters' rough heights.
          {kEmail, "jingyi.Zhang@example.com", {}},
-         // Rendered www.example.com/yunfan: see the report.
+         // Rendered www.example.com/yunfan: a URL led by www has no path, and a host with a
+         // path is read only from the start of the window, which begins with 网址:.
          {kURL, "WWW.example.com", {}},
          // Rendered 武汉市洪山区珞喻路6号 with the postcode 430074 on the next line: the
          // recogniser read 珞 as 玫, and Chinese addresses are merged inside one line only.
@@ -127,7 +130,9 @@ const Page kPages[] = {
     {"sample_zh_2",
      TEXTRECO_LOCALE_CHINA,
      {
-         // 9月17日 before it is missing: see the report.
+         // 9月17日 before it is missing: the recogniser's box of 月 is twice as tall as that of
+         // 17, so the two fail the height test of neighbouring words, and neither 9月 nor 17日
+         // alone is a date.
          {kDatetime, "下午5:00", {"***********170000-*****************"}},
          {kDatetime, "9月26日", {"****0926*********-*****************"}},
          {kPhone, "021-86039254", {}},
