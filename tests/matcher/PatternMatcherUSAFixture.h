@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "builders/PinnedToday.h"
 #include "matcher/MatcherFixture.h"
 #include "matcher/PatternMatcherUSA.h"
 #include "model/WordLine.h"
@@ -34,7 +35,8 @@ inline void printLine(WordLine& line, const std::vector<std::wstring>& texts, in
     }
 }
 
-class USAMatcherTest : public ::testing::Test {
+// Today is pinned, so that no test reads the real clock.
+class USAMatcherTest : public PinnedToday {
   protected:
     static void SetUpTestSuite() { usa = new PatternMatcherUSA(); }
     static void TearDownTestSuite() {
