@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "model/WordLine.h"
 
@@ -10,21 +11,37 @@ namespace OMNA {
 
 namespace {
 
+// Host coordinates can be anything: sums and differences are computed wide and wrap to 32
+// bits like the record converters' arithmetic, instead of overflowing.
+int32_t wrap32(int64_t value) {
+    return static_cast<int32_t>(static_cast<uint32_t>(value));
+}
+
+// A float truncated toward zero, held at the int limits when it lies beyond them.
+int32_t saturatingInt(float value) {
+    constexpr float kLimit = 2147483648.0f;  // 2^31, exact as a float
+    if (std::isnan(value)) return 0;
+    if (value >= kLimit) return INT32_MAX;
+    if (value < -kLimit) return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
 void translateBox(Box& box, int32_t dx, int32_t dy) {
     for (Corner* c : {&box.topLeft, &box.topRight, &box.bottomRight, &box.bottomLeft}) {
-        c->x += dx;
-        c->y += dy;
+        c->x = wrap32(int64_t{c->x} + dx);
+        c->y = wrap32(int64_t{c->y} + dy);
     }
 }
 
 // Offset of the top edge at x, following the slope of the box's top edge; a vertical top
 // edge has no slope, so its cuts stay level.
 int32_t topEdgeOffset(const Box& box, int32_t x) {
-    const int32_t run = box.topRight.x - box.topLeft.x;
+    const int32_t run = wrap32(int64_t{box.topRight.x} - box.topLeft.x);
     if (run == 0) return 0;
-    const float slope =
-        static_cast<float>(box.topRight.y - box.topLeft.y) / static_cast<float>(run);
-    return static_cast<int32_t>(static_cast<float>(x - box.topLeft.x) * slope);
+    const int32_t rise = wrap32(int64_t{box.topRight.y} - box.topLeft.y);
+    const float slope = static_cast<float>(rise) / static_cast<float>(run);
+    const int32_t along = wrap32(int64_t{x} - box.topLeft.x);
+    return saturatingInt(static_cast<float>(along) * slope);
 }
 
 // Cuts one of the word's boxes between the left letter L and the right letter R (both in
@@ -35,13 +52,13 @@ void cutBox(const Box& whole, Box letterL, Box letterR, Box& left, Box& right) {
     const int32_t dA = topEdgeOffset(whole, letterL.topRight.x);
     const int32_t dB = topEdgeOffset(whole, letterR.topLeft.x);
     left = Box{whole.topLeft,
-               {letterL.topRight.x, whole.topLeft.y + dA},
-               {letterL.bottomRight.x, whole.bottomLeft.y + dA},
+               {letterL.topRight.x, wrap32(int64_t{whole.topLeft.y} + dA)},
+               {letterL.bottomRight.x, wrap32(int64_t{whole.bottomLeft.y} + dA)},
                whole.bottomLeft};
-    right = Box{{letterR.topLeft.x, whole.topLeft.y + dB},
+    right = Box{{letterR.topLeft.x, wrap32(int64_t{whole.topLeft.y} + dB)},
                 whole.topRight,
                 whole.bottomRight,
-                {letterR.bottomLeft.x, whole.bottomLeft.y + dB}};
+                {letterR.bottomLeft.x, wrap32(int64_t{whole.bottomLeft.y} + dB)}};
 }
 
 bool isCategoryCode(unsigned int c) {
@@ -56,8 +73,8 @@ int32_t midpoint(int32_t a, int32_t b) {
 // Moves every letter box of the word by the word's offset inside a box whose top-left
 // corner is (left, top), so that the boxes stay relative to that box.
 void moveLettersInto(std::vector<Letter>& letters, const Box& wordBox, int32_t left, int32_t top) {
-    const int32_t dx = wordBox.left() - left;
-    const int32_t dy = wordBox.top() - top;
+    const int32_t dx = wrap32(int64_t{wordBox.left()} - left);
+    const int32_t dy = wrap32(int64_t{wordBox.top()} - top);
     for (Letter& letter : letters)
         translateBox(letter.box, dx, dy);
 }
@@ -128,7 +145,7 @@ Word* Word::cutAfter(int pos) {
     letters.resize(keep);
     const int32_t shift = piece->letters.front().box.left();
     for (Letter& letter : piece->letters)
-        translateBox(letter.box, -shift, 0);
+        translateBox(letter.box, wrap32(-int64_t{shift}), 0);
 
     for (Word* w : {this, piece}) {
         w->fstFlag = 0;

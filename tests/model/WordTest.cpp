@@ -219,6 +219,69 @@ TEST(WordSplit, VerticalTopEdgeCutsLevel) {
     EXPECT_EQ(parts[1]->getNonAlignedRect().topLeft.y, 5);
 }
 
+// Host boxes may hold any coordinates: a steep top edge gives cut offsets beyond the int
+// range, which are held at the limits, and sums near the limits wrap like the host's own.
+TEST(WordSplit, ExtremeCoordinatesSaturateTheOffsetsAndWrapTheSums) {
+    constexpr int32_t kMax = INT32_MAX, kMin = INT32_MIN;
+    const struct {
+        const char* name;
+        Box box;
+        int32_t letterLeft, letterRight;  // in the word's coordinates
+        int32_t leftTopRightY, leftBottomRightY, pieceTopLeftY, pieceLeftX;
+    } cases[] = {
+        // Rise 65534 over a run of 1: the offsets are about 4.29e9 and -4.29e9.
+        {"steep down", Box{{0, -32767}, {1, 32767}, {1, 32767}, {0, 0}}, 65533, 65534,
+         -32767 + kMax, kMax, -32767 + kMax, 65534},
+        {"steep up", Box{{0, 32767}, {1, -32767}, {1, 0}, {0, 40}}, 65533, 65534, 32767 + kMin,
+         40 + kMin, 32767 + kMin, 65534},
+        // A word at the right edge of the int range: its letters' page x wraps.
+        {"wrapping x", Box{{kMax - 5, 0}, {kMax, 0}, {kMax, 19}, {kMax - 5, 19}}, 10, 20, 0, 19, 0,
+         kMin + 14},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WordLine line;
+        Word* w = makeWord(L"ab", c.box);
+        w->getLetters()[0].box = Box::fromEdges(0, 0, c.letterLeft, 19);
+        w->getLetters()[1].box = Box::fromEdges(c.letterRight, 0, c.letterRight + 9, 19);
+        line.appendWord(w);
+        const std::vector<Word*> parts = w->split(0);
+        ASSERT_EQ(parts.size(), 2u);
+        const Box& left = parts[0]->getNonAlignedRect();
+        const Box& piece = parts[1]->getNonAlignedRect();
+        EXPECT_EQ(left.topRight.y, c.leftTopRightY);
+        EXPECT_EQ(left.bottomRight.y, c.leftBottomRightY);
+        EXPECT_EQ(piece.topLeft.y, c.pieceTopLeftY);
+        EXPECT_EQ(piece.topLeft.x, c.pieceLeftX);
+        EXPECT_TRUE(sameBox(parts[1]->getAlignedRect(), piece));
+    }
+}
+
+TEST(WordSplit, PieceLettersStartingAtTheLowestIntMoveWithoutOverflow) {
+    WordLine line;
+    Word* w = makeWord(L"ab");
+    w->getLetters()[1].box = Box::fromEdges(INT32_MIN, 0, INT32_MIN + 9, 19);
+    line.appendWord(w);
+    const std::vector<Word*> parts = w->split(0);
+    ASSERT_EQ(parts.size(), 2u);
+    // Moved by 2^31, which wraps to the same value: the box lands at 0.
+    EXPECT_TRUE(sameBox(parts[1]->getLetters()[0].box, Box::fromEdges(0, 0, 9, 19)));
+}
+
+TEST(WordMerge, BoxesAtTheIntLimitsMoveTheLettersWithWrappingOffsets) {
+    WordLine line;
+    line.appendWord(makeWord(L"a", Box::fromEdges(INT32_MIN, INT32_MIN, -1, -1)));
+    line.appendWord(
+        makeWord(L"b", Box::fromEdges(INT32_MAX - 9, INT32_MAX - 19, INT32_MAX, INT32_MAX)));
+    Word* merged = line.getWords()[0]->merge(line.getWords()[1], L"");
+    ASSERT_EQ(merged->getLetters().size(), 2u);
+    EXPECT_TRUE(sameBox(merged->getNonAlignedRect(),
+                        Box::fromEdges(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX)));
+    // The right word's offsets, 2^32 - 10 and 2^32 - 20, wrap to -10 and -20.
+    EXPECT_TRUE(sameBox(merged->getLetters()[0].box, Box::fromEdges(0, 0, 9, 19)));
+    EXPECT_TRUE(sameBox(merged->getLetters()[1].box, Box::fromEdges(-10, -20, -1, -1)));
+}
+
 TEST(WordMerge, JoinsTwoWordsWithASeparatorLetter) {
     WordLine line;
     fillLine(line, {L"12", L"34"});
