@@ -83,12 +83,12 @@ class Reader {
             const wchar_t escaped = peek(1);
             // Only an escaped punctuation character stands for itself.
             if (escaped == L'\0' || escaped > 0x7E || isAsciiLetterOrDigit(escaped)) return fail();
-            t.chars.ranges.push_back({escaped, escaped});
+            t.chars.add(escaped, escaped);
             i += 2;
         } else if (isSpecial(c)) {
             return fail();
         } else {
-            t.chars.ranges.push_back({c, c});
+            t.chars.add(c, c);
             ++i;
         }
         readQuantifier(t);
@@ -115,7 +115,7 @@ class Reader {
             if (afterRange && lo == L'-') {
                 // A range may not start right after a literal dash that follows a range.
                 if (peek(2) == L'-') return failClass();
-                chars.ranges.push_back({lo, lo});
+                chars.add(lo, lo);
                 ++i;
                 afterRange = false;
                 continue;
@@ -123,12 +123,12 @@ class Reader {
             if (peek(1) == L'-' && peek(2) != L']' && i + 2 < s.size()) {
                 const wchar_t hi = peek(2);
                 if (hi == L'\\' || hi == L'[' || hi < lo) return failClass();
-                chars.ranges.push_back({lo, hi});
+                chars.add(lo, hi);
                 i += 3;
                 afterRange = true;
                 continue;
             }
-            chars.ranges.push_back({lo, lo});
+            chars.add(lo, lo);
             ++i;
             afterRange = false;
         }
@@ -209,20 +209,47 @@ class Reader {
     size_t i = 0;
 };
 
-// Classes only, each with a fixed count but the last.
-bool isFlat(const std::vector<Sequence>& alternatives) {
-    for (const Sequence& terms : alternatives) {
-        for (size_t k = 0; k < terms.size(); ++k) {
-            if (!terms[k].alternatives.empty()) return false;
-            if (k + 1 < terms.size() && terms[k].min != terms[k].max) return false;
+bool disjoint(const CharClass& a, const CharClass& b) {
+    for (const auto& [alo, ahi] : a.ranges) {
+        for (const auto& [blo, bhi] : b.ranges) {
+            if (alo <= bhi && blo <= ahi) return false;
         }
     }
     return true;
 }
 
-// The length of a flat sequence's match at the start of s, or -1: with fixed counts before
-// the last term there is nothing to backtrack into. `reach` grows to cover every character
-// read, and one past the end when the end was met.
+// Classes only, where a term of free count but the last is followed by a needed term of
+// other characters: giving back a character could never let the next term match, so the
+// first match takes every term as far as it goes.
+bool isFlat(const Sequence& terms) {
+    for (size_t k = 0; k < terms.size(); ++k) {
+        if (!terms[k].alternatives.empty()) return false;
+        if (k + 1 == terms.size() || terms[k].min == terms[k].max) continue;
+        const Term& next = terms[k + 1];
+        if (next.min == 0 || !next.alternatives.empty() || !disjoint(terms[k].chars, next.chars))
+            return false;
+    }
+    return true;
+}
+
+bool isFlat(const std::vector<Sequence>& alternatives) {
+    return std::all_of(alternatives.begin(), alternatives.end(),
+                       [](const Sequence& terms) { return isFlat(terms); });
+}
+
+// Marks the groups whose every alternative is flat.
+void markFlatGroups(std::vector<Sequence>& alternatives) {
+    for (Sequence& terms : alternatives) {
+        for (Term& t : terms) {
+            if (t.alternatives.empty()) continue;
+            markFlatGroups(t.alternatives);
+            t.flatGroup = isFlat(t.alternatives);
+        }
+    }
+}
+
+// The length of a flat sequence's first match at the start of s, or -1. `reach` grows to cover
+// every character read, and one past the end when the end was met.
 int matchFlat(const Sequence& terms, std::wstring_view s, size_t& reach) {
     size_t i = 0;
     for (const Term& t : terms) {
@@ -312,6 +339,13 @@ class Backtracker {
     bool greedyTail(const Term& t, size_t pos, size_t& end) {
         unsigned count = 0;
         for (; count < t.max; ++count) {
+            if (t.flatGroup) {
+                // No occurrence is empty: the group could not be repeated otherwise.
+                const int length = flatOnce(t, pos);
+                if (length < 0) break;
+                pos += static_cast<size_t>(length);
+                continue;
+            }
             struct Accept final : Continuation {
                 Accept(bool nonEmpty, size_t start) : nonEmpty(nonEmpty), start(start) {}
                 bool operator()(size_t p) const override {
@@ -379,6 +413,17 @@ class Backtracker {
         return count >= t.min && then(pos);
     }
 
+    // The first match of a flat group at pos: its first alternative that matches.
+    int flatOnce(const Term& t, size_t pos) {
+        for (const Sequence& terms : t.alternatives) {
+            size_t read = 0;
+            const int length = matchFlat(terms, s.substr(std::min(pos, s.size())), read);
+            reach = std::max(reach, pos + read);
+            if (length >= 0) return length;
+        }
+        return -1;
+    }
+
     bool once(const Term& t, size_t pos, const Continuation& then) {
         if (!t.alternatives.empty()) return alternatives(t.alternatives, pos, then);
         reach = std::max(reach, pos + 1);
@@ -398,6 +443,7 @@ SimplePattern::SimplePattern(const std::wstring& pattern) {
     alternatives = reader.readAll();
     isUnderstood = !reader.failed;
     if (!isUnderstood) alternatives.clear();
+    markFlatGroups(alternatives);
     flat = isUnderstood && isFlat(alternatives);
 }
 

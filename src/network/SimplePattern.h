@@ -5,6 +5,7 @@
 #ifndef OMNA_NETWORK_SIMPLE_PATTERN_H
 #define OMNA_NETWORK_SIMPLE_PATTERN_H
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,15 +31,25 @@ class SimplePattern {
     // and goes on gets the same answer.
     int match(std::wstring_view s, size_t& reach) const;
 
-    // Inclusive character ranges.
+    // Inclusive character ranges, with a bit per ASCII character for the common case.
     struct CharClass {
-        std::vector<std::pair<wchar_t, wchar_t>> ranges;
+        void add(wchar_t lo, wchar_t hi) {
+            ranges.emplace_back(lo, hi);
+            for (uint32_t c = static_cast<uint32_t>(lo); c <= static_cast<uint32_t>(hi) && c < 128;
+                 ++c)
+                ascii[c >> 6] |= uint64_t{1} << (c & 63);
+        }
         bool contains(wchar_t c) const {
+            const uint32_t code = static_cast<uint32_t>(c);
+            if (code < 128) return (ascii[code >> 6] >> (code & 63)) & 1;
             for (const auto& [lo, hi] : ranges) {
                 if (c >= lo && c <= hi) return true;
             }
             return false;
         }
+
+        std::vector<std::pair<wchar_t, wchar_t>> ranges;
+        uint64_t ascii[2] = {0, 0};
     };
     struct Term;
     using Sequence = std::vector<Term>;
@@ -48,12 +59,14 @@ class SimplePattern {
         std::vector<Sequence> alternatives;
         unsigned min = 1;
         unsigned max = 1;
+        // A group of flat alternatives (see isFlat in the matcher).
+        bool flatGroup = false;
     };
 
   private:
     std::vector<Sequence> alternatives;
     bool isUnderstood = false;
-    // Classes only, each with a fixed count but the last: matched without backtracking.
+    // Classes only, none of which could give back a character: matched without backtracking.
     bool flat = false;
 };
 

@@ -54,6 +54,10 @@ const wchar_t* const kUnderstood[] = {
     L"(a|ab)?",
     L"b(a|ab){1,2}",
     L"(a|ab){2,3}",
+    L"[a-c]?[x-z]+",
+    L"x([._-]?[a-b])+",
+    L"(b?a|ab?)*",
+    L"(a?b){2}x",
 };
 
 // Constructs the reader leaves to the engine.
