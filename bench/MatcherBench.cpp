@@ -1,0 +1,184 @@
+// Speed of the USA pattern matcher: every list of expressions over adversarial texts of 128
+// characters (runs of '-', '.', "1-", "a-", digits and look-alike letters, each failing at its
+// end) and over ordinary words, each benchmark labelled with its slowest expression; and the
+// whole-line match over a line of ten words holding an e-mail address, a URL, a phone number
+// and a date. After the runs, the slowest expression over all lists and texts is printed.
+// Build with -DOMNA_BUILD_BENCH=ON, Release for numbers.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "matcher/PatternMatcherUSA.h"
+#include "model/Word.h"
+#include "model/WordLine.h"
+
+namespace {
+
+using namespace OMNA;
+
+struct Text {
+    const char* name;
+    std::wstring text;
+};
+
+// A run of `unit` to 127 characters, then an 'x' that no run of this kind ends with.
+std::wstring runOf(const std::wstring& unit) {
+    std::wstring text;
+    while (text.size() < 127)
+        text += unit;
+    text.resize(127);
+    return text + L"x";
+}
+
+std::vector<Text> texts() {
+    std::wstring words;
+    while (words.size() < 128)
+        words += L"Please call our office or write to the sales team before Friday ";
+    words.resize(128);
+    return {{"dashes", runOf(L"-")},
+            {"dots", runOf(L".")},
+            {"one-dash", runOf(L"1-")},
+            {"a-dash", runOf(L"a-")},
+            {"digits", runOf(L"0123456789")},
+            {"look-alikes", runOf(L"lIoOsSzZ")},
+            {"words", words}};
+}
+
+struct List {
+    const char* name;
+    std::vector<const Regex*> regexes;
+};
+
+std::vector<const Regex*> regexesOf(const RegexList& list) {
+    std::vector<const Regex*> regexes;
+    for (const Regex& regex : list)
+        regexes.push_back(&regex);
+    return regexes;
+}
+
+std::vector<const Regex*> regexesOf(const OutputPairList& list) {
+    std::vector<const Regex*> regexes;
+    for (const OutputPair& pair : list)
+        regexes.push_back(&pair.regex);
+    return regexes;
+}
+
+std::vector<List> listsOf(const PatternMatcherUSA& m) {
+    return {{"urlOutputPairs", regexesOf(m.urlOutputPairs)},
+            {"measureOutputPairs", regexesOf(m.measureOutputPairs)},
+            {"otherOutputPairs", regexesOf(m.otherOutputPairs)},
+            {"emailRegexes", regexesOf(m.emailRegexes)},
+            {"emailFallbackRegexes", regexesOf(m.emailFallbackRegexes)},
+            {"urlRegexes", regexesOf(m.urlRegexes)},
+            {"httpRegexes", regexesOf(m.httpRegexes)},
+            {"topLevelDomainRegexes", regexesOf(m.topLevelDomainRegexes)},
+            {"macRegexes", regexesOf(m.macRegexes)},
+            {"phoneRegexes", regexesOf(m.phoneRegexes)},
+            {"letterPhoneRegexes", regexesOf(m.letterPhoneRegexes)},
+            {"zipPlusFourRegexes", regexesOf(m.zipPlusFourRegexes)},
+            {"numberWordRegexes", regexesOf(m.numberWordRegexes)},
+            {"phoneCandidateRegexes", regexesOf(m.phoneCandidateRegexes)},
+            {"emailLabelRegexes", regexesOf(m.emailLabelRegexes)},
+            {"countryRegexes", regexesOf(m.countryRegexes)},
+            {"stateRegexes", regexesOf(m.stateRegexes)},
+            {"zipCodeRegexes", regexesOf(m.zipCodeRegexes)},
+            {"streetRegexes", regexesOf(m.streetRegexes)},
+            {"streetNumRegexes", regexesOf(m.streetNumRegexes)},
+            {"prepositionRegexes", regexesOf(m.prepositionRegexes)},
+            {"conjunctionRegexes", regexesOf(m.conjunctionRegexes)}};
+}
+
+// The least time of a few searches of every match of one expression, in microseconds.
+double microsecondsOf(const Regex& regex, const std::wstring& text) {
+    double least = 1e300;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(regex.findAll(text));
+        const std::chrono::duration<double, std::micro> took =
+            std::chrono::steady_clock::now() - start;
+        least = std::min(least, took.count());
+    }
+    return least;
+}
+
+struct Slowest {
+    std::string list, text;
+    size_t index = 0;
+    double microseconds = -1;
+};
+
+Slowest overall;
+
+void BM_List(benchmark::State& state, const List& list, const Text& text) {
+    Slowest slowest;
+    for (size_t i = 0; i < list.regexes.size(); ++i) {
+        const double us = microsecondsOf(*list.regexes[i], text.text);
+        if (us > slowest.microseconds) slowest = {list.name, text.name, i, us};
+    }
+    if (slowest.microseconds > overall.microseconds) overall = slowest;
+    for (auto _ : state) {
+        for (const Regex* regex : list.regexes)
+            benchmark::DoNotOptimize(regex->findAll(text.text));
+    }
+    state.SetLabel("slowest #" + std::to_string(slowest.index) + " " +
+                   std::to_string(slowest.microseconds) + " us");
+}
+
+// The words of a line as the recogniser sets them: letters 10 wide and 1 apart, words 5
+// apart.
+void printLine(WordLine& line, const std::vector<std::wstring>& words) {
+    int32_t left = 0;
+    for (const std::wstring& text : words) {
+        Word* word = new Word();
+        for (size_t i = 0; i < text.size(); ++i) {
+            Letter letter;
+            letter.code = static_cast<uint32_t>(text[i]);
+            letter.box = Box::fromEdges(static_cast<int32_t>(10 * i), 0,
+                                        static_cast<int32_t>(10 * i + 9), 19);
+            letter.range = Range{0, 19};
+            word->addCharacter(letter);
+        }
+        const int32_t width = static_cast<int32_t>(10 * text.size());
+        word->setAlignedRect(Box::fromEdges(left, 0, left + width - 1, 19));
+        word->setNonAlignedRect(word->getAlignedRect());
+        line.appendWord(word);
+        left += width + 4;
+    }
+}
+
+void BM_MatchLine(benchmark::State& state, PatternMatcherUSA* matcher) {
+    WordLine line;
+    printLine(line, {L"Call", L"212-555-1234", L"or", L"mail", L"john.smith@example.com", L"visit",
+                     L"www.example.com", L"before", L"12/24/2015", L"noon"});
+    size_t found = 0;
+    for (auto _ : state)
+        found = matcher->match(line).size();
+    state.counters["entities"] = static_cast<double>(found);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    PatternMatcherUSA matcher;
+    const std::vector<List> lists = listsOf(matcher);
+    const std::vector<Text> inputs = texts();
+    for (const List& list : lists) {
+        for (const Text& text : inputs)
+            benchmark::RegisterBenchmark(
+                (std::string("BM_List/") + list.name + "/" + text.name).c_str(),
+                [&list, &text](benchmark::State& state) { BM_List(state, list, text); });
+    }
+    benchmark::RegisterBenchmark(
+        "BM_MatchLine", [&matcher](benchmark::State& state) { BM_MatchLine(state, &matcher); });
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (overall.microseconds >= 0)
+        std::printf("Slowest expression: %s #%zu over %s, %.1f us\n", overall.list.c_str(),
+                    overall.index, overall.text.c_str(), overall.microseconds);
+    return 0;
+}
