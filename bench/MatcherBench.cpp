@@ -2,15 +2,19 @@
 // characters (runs of '-', '.', "1-", "a-", digits and look-alike letters, each failing at its
 // end) and over ordinary words, each benchmark labelled with its slowest expression; and the
 // whole-line match over a line of ten words holding an e-mail address, a URL, a phone number
-// and a date. After the runs, the slowest expression over all lists and texts is printed.
+// and a date. The China lists run over the same texts and over runs of the China separator
+// U+4E00 and Chinese words. After the runs, the slowest expression over all lists and texts
+// of each locale is printed.
 // Build with -DOMNA_BUILD_BENCH=ON, Release for numbers.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "matcher/PatternMatcherChina.h"
 #include "matcher/PatternMatcherUSA.h"
 #include "model/Word.h"
 #include "model/WordLine.h"
@@ -45,6 +49,23 @@ std::vector<Text> texts() {
             {"digits", runOf(L"0123456789")},
             {"look-alikes", runOf(L"lIoOsSzZ")},
             {"words", words}};
+}
+
+// The shared texts, then runs of a digit and U+4E00 (一, read for a dash) and Chinese words.
+std::vector<Text> chinaTexts() {
+    std::vector<Text> all = texts();
+    // 请致电我们的办公室或在周五之前写信给销售团队 (please call our office or write to the sales
+    // team before Friday), repeated.
+    const std::wstring sentence =
+        L"\u8BF7\u81F4\u7535\u6211\u4EEC\u7684\u529E\u516C\u5BA4\u6216\u5728\u5468\u4E94"
+        L"\u4E4B\u524D\u5199\u4FE1\u7ED9\u9500\u552E\u56E2\u961F";
+    std::wstring words;
+    while (words.size() < 128)
+        words += sentence;
+    words.resize(128);
+    all.push_back({"one-ideograph", runOf(L"1\u4E00")});
+    all.push_back({"chinese-words", words});
+    return all;
 }
 
 struct List {
@@ -91,6 +112,27 @@ std::vector<List> listsOf(const PatternMatcherUSA& m) {
             {"conjunctionRegexes", regexesOf(m.conjunctionRegexes)}};
 }
 
+std::vector<List> listsOf(const PatternMatcherChina& m) {
+    return {{"urlOutputPairs", regexesOf(m.urlOutputPairs)},
+            {"measureOutputPairs", regexesOf(m.measureOutputPairs)},
+            {"otherOutputPairs", regexesOf(m.otherOutputPairs)},
+            {"emailRegexes", regexesOf(m.emailRegexes)},
+            {"emailFallbackRegexes", regexesOf(m.emailFallbackRegexes)},
+            {"urlRegexes", regexesOf(m.urlRegexes)},
+            {"httpRegexes", regexesOf(m.httpRegexes)},
+            {"topLevelDomainRegexes", regexesOf(m.topLevelDomainRegexes)},
+            {"macRegexes", regexesOf(m.macRegexes)},
+            {"phoneRegexes1", regexesOf(m.phoneRegexes1)},
+            {"phoneRegexes2", regexesOf(m.phoneRegexes2)},
+            {"phoneRegexes3", regexesOf(m.phoneRegexes3)},
+            {"phoneKeyRegexes", regexesOf(m.phoneKeyRegexes)},
+            {"zipPlusFourRegexes", regexesOf(m.zipPlusFourRegexes)},
+            {"numberWordRegexes", regexesOf(m.numberWordRegexes)},
+            {"phoneCandidateRegexes", regexesOf(m.phoneCandidateRegexes)},
+            {"emailLabelRegexes", regexesOf(m.emailLabelRegexes)},
+            {"zipCodeRegexes", regexesOf(m.zipCodeRegexes)}};
+}
+
 // The least time of a few searches of every match of one expression, in microseconds.
 double microsecondsOf(const Regex& regex, const std::wstring& text) {
     double least = 1e300;
@@ -110,9 +152,7 @@ struct Slowest {
     double microseconds = -1;
 };
 
-Slowest overall;
-
-void BM_List(benchmark::State& state, const List& list, const Text& text) {
+void BM_List(benchmark::State& state, const List& list, const Text& text, Slowest& overall) {
     Slowest slowest;
     for (size_t i = 0; i < list.regexes.size(); ++i) {
         const double us = microsecondsOf(*list.regexes[i], text.text);
@@ -159,26 +199,46 @@ void BM_MatchLine(benchmark::State& state, PatternMatcherUSA* matcher) {
     state.counters["entities"] = static_cast<double>(found);
 }
 
+// One benchmark per list and text, named BM_List/<prefix><list>/<text>.
+void registerLists(const std::string& prefix, const std::vector<List>& lists,
+                   const std::vector<Text>& inputs, Slowest& overall) {
+    for (const List& list : lists) {
+        for (const Text& text : inputs)
+            benchmark::RegisterBenchmark(
+                ("BM_List/" + prefix + list.name + "/" + text.name).c_str(),
+                [&list, &text, &overall](benchmark::State& state) {
+                    BM_List(state, list, text, overall);
+                });
+    }
+}
+
+void printSlowest(const char* locale, const Slowest& overall) {
+    if (overall.microseconds >= 0)
+        std::printf("Slowest %s expression: %s #%zu over %s, %.1f us\n", locale,
+                    overall.list.c_str(), overall.index, overall.text.c_str(),
+                    overall.microseconds);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     PatternMatcherUSA matcher;
     const std::vector<List> lists = listsOf(matcher);
     const std::vector<Text> inputs = texts();
-    for (const List& list : lists) {
-        for (const Text& text : inputs)
-            benchmark::RegisterBenchmark(
-                (std::string("BM_List/") + list.name + "/" + text.name).c_str(),
-                [&list, &text](benchmark::State& state) { BM_List(state, list, text); });
-    }
+    Slowest slowestUSA;
+    registerLists("", lists, inputs, slowestUSA);
+    PatternMatcherChina china;
+    const std::vector<List> chinaLists = listsOf(china);
+    const std::vector<Text> chinaInputs = chinaTexts();
+    Slowest slowestChina;
+    registerLists("China/", chinaLists, chinaInputs, slowestChina);
     benchmark::RegisterBenchmark(
         "BM_MatchLine", [&matcher](benchmark::State& state) { BM_MatchLine(state, &matcher); });
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (overall.microseconds >= 0)
-        std::printf("Slowest expression: %s #%zu over %s, %.1f us\n", overall.list.c_str(),
-                    overall.index, overall.text.c_str(), overall.microseconds);
+    printSlowest("USA", slowestUSA);
+    printSlowest("China", slowestChina);
     return 0;
 }
