@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,15 @@ TEST_F(ChinaFinders, OverrideTheirSlotsOfTheBase) {
     unsigned length = 5;
     // A square bracket closes the round one here.
     EXPECT_FALSE(base.correctPhoneMatchRange(L"(010]", start, length));
+}
+
+// Deleted through the base, the matcher takes its builders and their networks with it (the
+// leak check of the test run sees what stays behind).
+TEST(ChinaMatcherLifetime, EndsThroughTheBaseWithItsBuilders) {
+    std::unique_ptr<PatternMatcher> matcher = std::make_unique<PatternMatcherChina>();
+    WordRun run({L"13812345678"});
+    EXPECT_EQ(show(matcher->matchingPhone(run.words)), "0+11 13812345678");
+    matcher.reset();
 }
 
 NetworkPath pathAt(unsigned start, unsigned length) {
