@@ -3,8 +3,9 @@
 // end) and over ordinary words, each benchmark labelled with its slowest expression; and the
 // whole-line match over a line of ten words holding an e-mail address, a URL, a phone number
 // and a date. The China lists run over the same texts and over runs of the China separator
-// U+4E00 and Chinese words. After the runs, the slowest expression over all lists and texts
-// of each locale is printed.
+// U+4E00 and Chinese words, the Korea lists over them and over runs of a digit and the middle
+// dot and Korean words, and each locale's whole-line match over a line of its own. After the
+// runs, the slowest expression over all lists and texts of each locale is printed.
 // Build with -DOMNA_BUILD_BENCH=ON, Release for numbers.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "matcher/PatternMatcherChina.h"
+#include "matcher/PatternMatcherKorea.h"
 #include "matcher/PatternMatcherUSA.h"
 #include "model/Word.h"
 #include "model/WordLine.h"
@@ -65,6 +67,25 @@ std::vector<Text> chinaTexts() {
     words.resize(128);
     all.push_back({"one-ideograph", runOf(L"1\u4E00")});
     all.push_back({"chinese-words", words});
+    return all;
+}
+
+// The shared texts, then runs of a digit and U+00B7 (the middle dot that separates Korean
+// phone numbers) and Korean words.
+std::vector<Text> koreaTexts() {
+    std::vector<Text> all = texts();
+    // 사무실로 전화하시거나 금요일 전에 영업팀에 편지를 보내 주세요 (please call our office or
+    // send a letter to the sales team before Friday), repeated.
+    const std::wstring sentence =
+        L"\uC0AC\uBB34\uC2E4\uB85C \uC804\uD654\uD558\uC2DC\uAC70\uB098 \uAE08\uC694\uC77C "
+        L"\uC804\uC5D0 \uC601\uC5C5\uD300\uC5D0 \uD3B8\uC9C0\uB97C \uBCF4\uB0B4 "
+        L"\uC8FC\uC138\uC694 ";
+    std::wstring words;
+    while (words.size() < 128)
+        words += sentence;
+    words.resize(128);
+    all.push_back({"one-middle-dot", runOf(L"1\u00B7")});
+    all.push_back({"korean-words", words});
     return all;
 }
 
@@ -133,6 +154,24 @@ std::vector<List> listsOf(const PatternMatcherChina& m) {
             {"zipCodeRegexes", regexesOf(m.zipCodeRegexes)}};
 }
 
+std::vector<List> listsOf(const PatternMatcherKorea& m) {
+    return {{"urlOutputPairs", regexesOf(m.urlOutputPairs)},
+            {"measureOutputPairs", regexesOf(m.measureOutputPairs)},
+            {"otherOutputPairs", regexesOf(m.otherOutputPairs)},
+            {"emailRegexes", regexesOf(m.emailRegexes)},
+            {"emailFallbackRegexes", regexesOf(m.emailFallbackRegexes)},
+            {"urlRegexes", regexesOf(m.urlRegexes)},
+            {"httpRegexes", regexesOf(m.httpRegexes)},
+            {"topLevelDomainRegexes", regexesOf(m.topLevelDomainRegexes)},
+            {"macRegexes", regexesOf(m.macRegexes)},
+            {"phoneRegexes", regexesOf(m.phoneRegexes)},
+            {"zipPlusFourRegexes", regexesOf(m.zipPlusFourRegexes)},
+            {"numberWordRegexes", regexesOf(m.numberWordRegexes)},
+            {"phoneCandidateRegexes", regexesOf(m.phoneCandidateRegexes)},
+            {"emailLabelRegexes", regexesOf(m.emailLabelRegexes)},
+            {"zipCodeRegexes", regexesOf(m.zipCodeRegexes)}};
+}
+
 // The least time of a few searches of every match of one expression, in microseconds.
 double microsecondsOf(const Regex& regex, const std::wstring& text) {
     double least = 1e300;
@@ -189,10 +228,27 @@ void printLine(WordLine& line, const std::vector<std::wstring>& words) {
     }
 }
 
-void BM_MatchLine(benchmark::State& state, PatternMatcherUSA* matcher) {
+const std::vector<std::wstring> kUSALine = {
+    L"Call",  L"212-555-1234",    L"or",     L"mail",       L"john.smith@example.com",
+    L"visit", L"www.example.com", L"before", L"12/24/2015", L"noon"};
+
+// 전화 02-123-4567 또는 메일 ... 방문 ... 날짜 2024.03.05 정오 (call ... or mail ... visit ...
+// date ... noon).
+const std::vector<std::wstring> kKoreaLine = {L"\uC804\uD654",
+                                              L"02-123-4567",
+                                              L"\uB610\uB294",
+                                              L"\uBA54\uC77C",
+                                              L"kim.minsu@example.co.kr",
+                                              L"\uBC29\uBB38",
+                                              L"www.example.co.kr",
+                                              L"\uB0A0\uC9DC",
+                                              L"2024.03.05",
+                                              L"\uC815\uC624"};
+
+void BM_MatchLine(benchmark::State& state, PatternMatcher* matcher,
+                  const std::vector<std::wstring>& words) {
     WordLine line;
-    printLine(line, {L"Call", L"212-555-1234", L"or", L"mail", L"john.smith@example.com", L"visit",
-                     L"www.example.com", L"before", L"12/24/2015", L"noon"});
+    printLine(line, words);
     size_t found = 0;
     for (auto _ : state)
         found = matcher->match(line).size();
@@ -232,13 +288,23 @@ int main(int argc, char** argv) {
     const std::vector<Text> chinaInputs = chinaTexts();
     Slowest slowestChina;
     registerLists("China/", chinaLists, chinaInputs, slowestChina);
-    benchmark::RegisterBenchmark(
-        "BM_MatchLine", [&matcher](benchmark::State& state) { BM_MatchLine(state, &matcher); });
+    PatternMatcherKorea korea;
+    const std::vector<List> koreaLists = listsOf(korea);
+    const std::vector<Text> koreaInputs = koreaTexts();
+    Slowest slowestKorea;
+    registerLists("Korea/", koreaLists, koreaInputs, slowestKorea);
+    benchmark::RegisterBenchmark("BM_MatchLine", [&matcher](benchmark::State& state) {
+        BM_MatchLine(state, &matcher, kUSALine);
+    });
+    benchmark::RegisterBenchmark("BM_MatchLine/Korea", [&korea](benchmark::State& state) {
+        BM_MatchLine(state, &korea, kKoreaLine);
+    });
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     printSlowest("USA", slowestUSA);
     printSlowest("China", slowestChina);
+    printSlowest("Korea", slowestKorea);
     return 0;
 }
