@@ -228,9 +228,18 @@ void printLine(WordLine& line, const std::vector<std::wstring>& words) {
     }
 }
 
-const std::vector<std::wstring> kUSALine = {
-    L"Call",  L"212-555-1234",    L"or",     L"mail",       L"john.smith@example.com",
-    L"visit", L"www.example.com", L"before", L"12/24/2015", L"noon"};
+// The date's blanks cost it more than its length, as they do any entity across words set this
+// far apart; the phone number, the e-mail address and the URL are found.
+const std::vector<std::wstring> kUSALine = {L"Dec",
+                                            L"24,",
+                                            L"2015:",
+                                            L"call",
+                                            L"212-555-1234,",
+                                            L"mail",
+                                            L"john.smith@example.com",
+                                            L"or",
+                                            L"visit",
+                                            L"www.example.com"};
 
 // 전화 02-123-4567 또는 메일 ... 방문 ... 날짜 2024.03.05 정오 (call ... or mail ... visit ...
 // date ... noon).
