@@ -478,7 +478,7 @@ bool isNumber(int c) {
 }
 
 bool isPunc(int c) {
-    return c > L' ' && c < 0x7F && !isAsciiLetterOrDigit(static_cast<wchar_t>(c));
+    return c > ' ' && c < 0x7F && !isAsciiLetterOrDigit(static_cast<wchar_t>(c));
 }
 
 bool isAlphabet(int c) {
