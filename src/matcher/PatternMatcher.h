@@ -217,8 +217,9 @@ class PatternMatcher {
     static void loadPatterns(const std::vector<PatternRow>& rows);
     // The network-based run-of-words body: every path of the network over the words,
     // overlaps removed, each as a result with its Points' texts joined (uncorrected).
-    std::vector<ParsingResult_> matchingByNetwork(NodeNetwork* network,
-                                                  std::vector<Word*>& words);
+    std::vector<ParsingResult_> matchingByNetwork(NodeNetwork* network, std::vector<Word*>& words);
+    // A path as a result: its start and its Points' texts joined, uncorrected.
+    static ParsingResult_ resultOf(const NetworkPath& path);
     // Cuts a leading "email", "e-mail" or "e." label off an e-mail result found in words.
     static void cutEmailLabel(ParsingResult_& result, const std::vector<Word*>& words);
 };

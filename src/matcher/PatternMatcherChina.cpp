@@ -140,15 +140,6 @@ void keepStandalone(PatternMatcher& matcher, std::vector<Word*>& words,
                 paths.end());
 }
 
-ParsingResult_ resultOf(const NetworkPath& path) {
-    ParsingResult_ result;
-    result.start = path.start;
-    for (const NetworkPath::Point& point : path.points)
-        result.text += point.text;
-    result.length = static_cast<unsigned>(result.text.size());
-    return result;
-}
-
 // Every match of the first count patterns of the group, in pattern then text order, each
 // pattern's kind into out; nothing on a text that a date or veto pattern finds.
 Spans phoneSpans(const PatternMatcher& m, const std::wstring& text, const RegexList& group,

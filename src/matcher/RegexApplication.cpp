@@ -37,6 +37,19 @@ std::wstring runText(const std::vector<Word*>& words) {
     return text;
 }
 
+// One result per span of the text, its entity text corrected in place by correct.
+template <typename Correct>
+std::vector<ParsingResult_> correctedResults(const std::wstring& text, const Spans& spans,
+                                             Correct correct) {
+    std::vector<ParsingResult_> results;
+    for (const Span& span : spans) {
+        std::wstring entity = text.substr(span.first, span.second);
+        correct(entity);
+        results.push_back({span.first, span.second, entity, {}});
+    }
+    return results;
+}
+
 // An address mentioning the web is a URL, never an e-mail address to repair.
 bool mentionsWeb(const std::wstring& text) {
     for (const wchar_t* marker : {L"http", L"HTTP", L"www.", L"WWW."}) {
@@ -311,35 +324,23 @@ std::vector<ParsingResult_> PatternMatcher::matchingGeneral(std::vector<Word*>& 
 
 std::vector<ParsingResult_> PatternMatcher::matchingEmail(std::vector<Word*>& words) {
     std::wstring text = runText(words);
-    std::vector<ParsingResult_> results;
-    for (const Span& span : applyEmailRegexes(text)) {
-        std::wstring address = text.substr(span.first, span.second);
-        correctEmail(address);
-        results.push_back({span.first, span.second, address, {}});
-    }
-    return results;
+    // The fallback may rewrite the text before the addresses are cut from it.
+    const Spans spans = applyEmailRegexes(text);
+    return correctedResults(text, spans, [this](std::wstring& address) { correctEmail(address); });
 }
 
 std::vector<ParsingResult_> PatternMatcher::matchingURL(std::vector<Word*>& words) {
     const std::wstring text = runText(words);
-    std::vector<ParsingResult_> results;
-    for (const Span& span : applyURLRegexes(text)) {
-        std::wstring url = text.substr(span.first, span.second);
-        correctURL(url);
-        results.push_back({span.first, span.second, url, {}});
-    }
-    return results;
+    return correctedResults(text, applyURLRegexes(text),
+                            [this](std::wstring& url) { correctURL(url); });
 }
 
 std::vector<ParsingResult_> PatternMatcher::matchingPhone(std::vector<Word*>& words) {
     const std::wstring text = runText(words);
-    std::vector<ParsingResult_> results;
-    for (const Span& span : applyPhoneRegexes(text, words.size() > 1)) {
-        std::wstring number = text.substr(span.first, span.second);
-        correctMACPhone(number, 0, static_cast<unsigned>(number.size()));
-        results.push_back({span.first, span.second, number, {}});
-    }
-    return results;
+    return correctedResults(text, applyPhoneRegexes(text, words.size() > 1),
+                            [this](std::wstring& number) {
+                                correctMACPhone(number, 0, static_cast<unsigned>(number.size()));
+                            });
 }
 
 namespace {
@@ -352,8 +353,9 @@ std::vector<NetworkPath> longestPaths(PatternMatcher& matcher, NodeNetwork* netw
     return paths;
 }
 
-// A path as a result: its start and its Points' texts joined, uncorrected.
-ParsingResult_ resultOf(const NetworkPath& path) {
+}  // namespace
+
+ParsingResult_ PatternMatcher::resultOf(const NetworkPath& path) {
     ParsingResult_ result;
     result.start = path.start;
     for (const NetworkPath::Point& point : path.points)
@@ -361,8 +363,6 @@ ParsingResult_ resultOf(const NetworkPath& path) {
     result.length = static_cast<unsigned>(result.text.size());
     return result;
 }
-
-}  // namespace
 
 std::vector<ParsingResult_> PatternMatcher::matchingByNetwork(NodeNetwork* network,
                                                               std::vector<Word*>& words) {
