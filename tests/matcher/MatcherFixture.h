@@ -1,11 +1,18 @@
 // Helpers of the pattern-matcher tests: a matcher whose lists hold a few patterns of the
-// kinds the locales use, runs of words, 16-bit texts and compact renderings of spans.
+// kinds the locales use, runs of words, 16-bit texts, compact renderings of spans, the
+// numbers of entries of the lists, and random texts on which a list's form of a pattern is
+// compared with the form as written.
 #ifndef OMNA_TESTS_MATCHER_MATCHER_FIXTURE_H
 #define OMNA_TESTS_MATCHER_MATCHER_FIXTURE_H
 
+#include <gtest/gtest.h>
+
+#include <iterator>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "builders/BuilderTestFixture.h"
@@ -132,6 +139,104 @@ inline std::string show(const std::vector<ParsingResult_>& results) {
                std::string(r.text.begin(), r.text.end());
     }
     return out;
+}
+
+// The substrings of the text that the spans cover, in span order, separated by '|'.
+inline std::wstring covered(const std::wstring& text, const Spans& spans) {
+    std::wstring out;
+    for (const Span& s : spans)
+        out += (out.empty() ? L"" : L"|") + text.substr(s.first, s.second);
+    return out;
+}
+
+// A list's name, its number of entries and the number expected.
+struct ListSize {
+    const char* name;
+    size_t size;
+    size_t expected;
+};
+
+inline void expectListSizes(const std::vector<ListSize>& lists) {
+    for (const ListSize& list : lists)
+        EXPECT_EQ(list.size, list.expected) << list.name;
+}
+
+// The numbers of entries of the base's lists, in the order it declares them: the output
+// pairs (locale, other, URL, measure), then the regexes (URL, http, top-level domain,
+// e-mail, phone, MAC, date 1, time 1, date 2, time 2, ZIP+4, number word, e-mail label,
+// phone veto, ZIP code, e-mail fallback, conjunction, phone candidate).
+inline void expectBaseListSizes(const PatternMatcher& m, const std::vector<size_t>& outputPairs,
+                                const std::vector<size_t>& regexes) {
+    std::vector<size_t> expected = outputPairs;
+    expected.insert(expected.end(), regexes.begin(), regexes.end());
+    const std::pair<const char*, size_t> lists[] = {
+        {"localeOutputPairs", m.localeOutputPairs.size()},
+        {"otherOutputPairs", m.otherOutputPairs.size()},
+        {"urlOutputPairs", m.urlOutputPairs.size()},
+        {"measureOutputPairs", m.measureOutputPairs.size()},
+        {"urlRegexes", m.urlRegexes.size()},
+        {"httpRegexes", m.httpRegexes.size()},
+        {"topLevelDomainRegexes", m.topLevelDomainRegexes.size()},
+        {"emailRegexes", m.emailRegexes.size()},
+        {"phoneRegexes", m.phoneRegexes.size()},
+        {"macRegexes", m.macRegexes.size()},
+        {"dateRegexes1", m.dateRegexes1.size()},
+        {"timeRegexes1", m.timeRegexes1.size()},
+        {"dateRegexes2", m.dateRegexes2.size()},
+        {"timeRegexes2", m.timeRegexes2.size()},
+        {"zipPlusFourRegexes", m.zipPlusFourRegexes.size()},
+        {"numberWordRegexes", m.numberWordRegexes.size()},
+        {"emailLabelRegexes", m.emailLabelRegexes.size()},
+        {"phoneVetoRegexes", m.phoneVetoRegexes.size()},
+        {"zipCodeRegexes", m.zipCodeRegexes.size()},
+        {"emailFallbackRegexes", m.emailFallbackRegexes.size()},
+        {"conjunctionRegexes", m.conjunctionRegexes.size()},
+        {"phoneCandidateRegexes", m.phoneCandidateRegexes.size()},
+    };
+    ASSERT_EQ(outputPairs.size(), 4u);
+    ASSERT_EQ(expected.size(), std::size(lists));
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(lists[i].second, expected[i]) << lists[i].first;
+}
+
+// Random texts of 0 to maxLength characters drawn from the alphabet.
+inline std::vector<std::wstring> randomTexts(const std::wstring& alphabet, size_t maxLength,
+                                             int count, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<size_t> length(0, maxLength);
+    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+    std::vector<std::wstring> texts;
+    for (int i = 0; i < count; ++i) {
+        std::wstring text(length(random), L' ');
+        for (wchar_t& c : text)
+            c = alphabet[pick(random)];
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+// Random texts with an '@' between two random parts, so that many are addresses.
+inline std::vector<std::wstring> randomAddresses(const std::wstring& alphabet, size_t maxLength,
+                                                 int count, unsigned seed) {
+    const std::vector<std::wstring> before = randomTexts(alphabet, maxLength, count, seed);
+    const std::vector<std::wstring> after = randomTexts(alphabet, maxLength, count, seed + 1);
+    std::vector<std::wstring> texts;
+    for (int i = 0; i < count; ++i)
+        texts.push_back(before[i] + L"@" + after[i]);
+    return texts;
+}
+
+// Expects the form a list holds to find the spans of the form as written in every text;
+// returns how many of the texts the written form matches.
+inline size_t expectSameSpans(const Regex& written, const Regex& held,
+                              const std::vector<std::wstring>& texts) {
+    size_t matched = 0;
+    for (const std::wstring& text : texts) {
+        const Spans spans = written.findAll(text);
+        EXPECT_EQ(show(held.findAll(text)), show(spans)) << ascii(text);
+        matched += spans.empty() ? 0 : 1;
+    }
+    return matched;
 }
 
 }  // namespace OMNA::testing

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "matcher/MatcherFixture.h"
 #include "matcher/PatternMatcherChina.h"
 
@@ -22,14 +20,6 @@ class ChinaMatcherTest : public ::testing::Test {
 
     static inline PatternMatcherChina* china = nullptr;
 };
-
-// The substrings of the text that the spans cover, in span order, separated by '|'.
-inline std::wstring coveredText(const std::wstring& text, const Spans& spans) {
-    std::wstring out;
-    for (const Span& s : spans)
-        out += (out.empty() ? L"" : L"|") + text.substr(s.first, s.second);
-    return out;
-}
 
 }  // namespace OMNA::testing
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -19,35 +18,9 @@ using namespace testing;
 using ChinaLists = ChinaMatcherTest;
 
 TEST_F(ChinaLists, HoldTheirNumberOfEntries) {
-    struct Row {
-        const char* name;
-        size_t size;
-        size_t expected;
-    };
     const PatternMatcherChina& m = *china;
-    const Row rows[] = {
-        {"localeOutputPairs", m.localeOutputPairs.size(), 0},
-        {"otherOutputPairs", m.otherOutputPairs.size(), 7},
-        {"urlOutputPairs", m.urlOutputPairs.size(), 33},
-        {"measureOutputPairs", m.measureOutputPairs.size(), 2},
-        {"urlRegexes", m.urlRegexes.size(), 2},
-        {"httpRegexes", m.httpRegexes.size(), 1},
-        {"topLevelDomainRegexes", m.topLevelDomainRegexes.size(), 1},
-        {"emailRegexes", m.emailRegexes.size(), 1},
-        {"phoneRegexes", m.phoneRegexes.size(), 0},
-        {"macRegexes", m.macRegexes.size(), 2},
-        {"dateRegexes1", m.dateRegexes1.size(), 0},
-        {"timeRegexes1", m.timeRegexes1.size(), 0},
-        {"dateRegexes2", m.dateRegexes2.size(), 0},
-        {"timeRegexes2", m.timeRegexes2.size(), 0},
-        {"zipPlusFourRegexes", m.zipPlusFourRegexes.size(), 1},
-        {"numberWordRegexes", m.numberWordRegexes.size(), 2},
-        {"emailLabelRegexes", m.emailLabelRegexes.size(), 1},
-        {"phoneVetoRegexes", m.phoneVetoRegexes.size(), 0},
-        {"zipCodeRegexes", m.zipCodeRegexes.size(), 1},
-        {"emailFallbackRegexes", m.emailFallbackRegexes.size(), 1},
-        {"conjunctionRegexes", m.conjunctionRegexes.size(), 0},
-        {"phoneCandidateRegexes", m.phoneCandidateRegexes.size(), 2},
+    expectBaseListSizes(m, {0, 7, 33, 2}, {2, 1, 1, 1, 0, 2, 0, 0, 0, 0, 1, 2, 1, 0, 1, 1, 0, 2});
+    expectListSizes({
         {"phoneRegexes1", m.phoneRegexes1.size(), 33},
         {"phoneRegexes2", m.phoneRegexes2.size(), 15},
         {"phoneRegexes3", m.phoneRegexes3.size(), 2},
@@ -56,9 +29,7 @@ TEST_F(ChinaLists, HoldTheirNumberOfEntries) {
         {"phoneModes2", m.phoneModes2.size(), 15},
         {"phoneModes3", m.phoneModes3.size(), 2},
         {"phoneKeyModes", m.phoneKeyModes.size(), 5},
-    };
-    for (const Row& row : rows)
-        EXPECT_EQ(row.size, row.expected) << row.name;
+    });
 }
 
 TEST_F(ChinaLists, KeepTheNetworksApartAndTheBasePhoneNetworkNull) {
@@ -285,21 +256,6 @@ const std::wstring kWrittenPhoneCandidate =
 const std::wstring kWrittenEmail =
     LR"((([\[\](]|[a-zA-Z0-9/_!)&=$?#-])+[\.、。一-])*([\[\](]|[a-zA-Z0-9/_!)&=$?#-])+@(([\[\](]|[a-zA-Z0-9/_!)&=$?#-])+[\.、。一-])+[A-Za-z\[\](]+)";
 
-std::vector<std::wstring> randomTexts(const std::wstring& alphabet, size_t maxLength, int count,
-                                      unsigned seed) {
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<size_t> length(0, maxLength);
-    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
-    std::vector<std::wstring> texts;
-    for (int i = 0; i < count; ++i) {
-        std::wstring text(length(random), L' ');
-        for (wchar_t& c : text)
-            c = alphabet[pick(random)];
-        texts.push_back(text);
-    }
-    return texts;
-}
-
 // The lists hold forms that find the spans of the written ones.
 TEST_F(ChinaLists, HoldTheNonBacktrackingFormsOfTheWrittenPatterns) {
     const std::pair<Regex, const Regex*> forms[] = {
@@ -311,10 +267,8 @@ TEST_F(ChinaLists, HoldTheNonBacktrackingFormsOfTheWrittenPatterns) {
                                        L"a--b@c--d--e",         L"邮箱:a@b.cn"};
     for (const std::wstring& t : randomTexts(L"1-.一+,x5o@aTel", 12, 3000, 19))
         texts.push_back(t);
-    for (const auto& [written, held] : forms) {
-        for (const std::wstring& text : texts)
-            EXPECT_EQ(show(held->findAll(text)), show(written.findAll(text))) << ascii(text);
-    }
+    for (const auto& [written, held] : forms)
+        expectSameSpans(written, *held, texts);
 }
 
 }  // namespace

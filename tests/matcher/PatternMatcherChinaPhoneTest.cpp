@@ -196,13 +196,13 @@ TEST_F(ChinaPhone, AppliesAGroupWithTheKindsOfItsPatterns) {
                                            modes)
                 : china->applyPhoneRegexes(text, china->phoneRegexes1, china->phoneModes1, modes);
         // In group order, not text order; overlapping spans are all kept.
-        EXPECT_EQ(coveredText(text, spans), L"+86-138-1234-5678|86-138-1234-5678|400-123-4567");
+        EXPECT_EQ(covered(text, spans), L"+86-138-1234-5678|86-138-1234-5678|400-123-4567");
         EXPECT_EQ(modes, (PhoneModes{PHONE_CN_MOBILE_CC, PHONE_CN_MOBILE_CC, PHONE_CN_SERVICE}));
     }
     PhoneModes modes = {PHONE_KEY_QQ};
     const Spans spans =
         china->applyPhoneRegexes(text, china->phoneRegexes2, china->phoneModes2, modes);
-    EXPECT_EQ(coveredText(text, spans), L"(010)8123-4567|400-123-4567|138-1234-5678");
+    EXPECT_EQ(covered(text, spans), L"(010)8123-4567|400-123-4567|138-1234-5678");
     // Appended after what out held.
     EXPECT_EQ(modes, (PhoneModes{PHONE_KEY_QQ, PHONE_CN_LANDLINE_AREA2_BRACKETED, PHONE_3_3_4,
                                  PHONE_CN_MOBILE}));

@@ -2,7 +2,6 @@
 // long lists, the Korea pieces they are composed from, the non-ASCII characters of the
 // patterns by code point, and the Korea phone-map entry.
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -31,38 +30,8 @@ std::vector<std::wstring> patternsOf(const OutputPairList& list) {
 }
 
 TEST_F(KoreaLists, HoldTheirNumberOfEntries) {
-    struct Row {
-        const char* name;
-        size_t size;
-        size_t expected;
-    };
     const PatternMatcherKorea& m = *korea;
-    const Row rows[] = {
-        {"localeOutputPairs", m.localeOutputPairs.size(), 0},
-        {"otherOutputPairs", m.otherOutputPairs.size(), 7},
-        {"urlOutputPairs", m.urlOutputPairs.size(), 35},
-        {"measureOutputPairs", m.measureOutputPairs.size(), 2},
-        {"urlRegexes", m.urlRegexes.size(), 2},
-        {"httpRegexes", m.httpRegexes.size(), 1},
-        {"topLevelDomainRegexes", m.topLevelDomainRegexes.size(), 1},
-        {"emailRegexes", m.emailRegexes.size(), 1},
-        {"phoneRegexes", m.phoneRegexes.size(), 36},
-        {"macRegexes", m.macRegexes.size(), 2},
-        {"dateRegexes1", m.dateRegexes1.size(), 0},
-        {"timeRegexes1", m.timeRegexes1.size(), 0},
-        {"dateRegexes2", m.dateRegexes2.size(), 0},
-        {"timeRegexes2", m.timeRegexes2.size(), 0},
-        {"zipPlusFourRegexes", m.zipPlusFourRegexes.size(), 1},
-        {"numberWordRegexes", m.numberWordRegexes.size(), 2},
-        {"emailLabelRegexes", m.emailLabelRegexes.size(), 1},
-        {"phoneVetoRegexes", m.phoneVetoRegexes.size(), 0},
-        {"zipCodeRegexes", m.zipCodeRegexes.size(), 1},
-        {"emailFallbackRegexes", m.emailFallbackRegexes.size(), 1},
-        {"conjunctionRegexes", m.conjunctionRegexes.size(), 0},
-        {"phoneCandidateRegexes", m.phoneCandidateRegexes.size(), 2},
-    };
-    for (const Row& row : rows)
-        EXPECT_EQ(row.size, row.expected) << row.name;
+    expectBaseListSizes(m, {0, 7, 35, 2}, {2, 1, 1, 1, 36, 2, 0, 0, 0, 0, 1, 2, 1, 0, 1, 1, 0, 2});
 }
 
 TEST_F(KoreaLists, BuildAllFourNetworks) {
@@ -174,22 +143,6 @@ std::wstring writtenEmail() {
                     LR"(+[\.-])+[A-Za-z\[\](]+)"});
 }
 
-// Random texts of 0 to maxLength characters drawn from the alphabet.
-std::vector<std::wstring> randomTexts(const std::wstring& alphabet, size_t maxLength, int count,
-                                      unsigned seed) {
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<size_t> length(0, maxLength);
-    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
-    std::vector<std::wstring> texts;
-    for (int i = 0; i < count; ++i) {
-        std::wstring text(length(random), L' ');
-        for (wchar_t& c : text)
-            c = alphabet[pick(random)];
-        texts.push_back(text);
-    }
-    return texts;
-}
-
 // The lists hold forms that find the spans of the written ones, on a table and on random
 // texts short enough for the written forms; enough of the texts match for this to mean
 // something.
@@ -227,25 +180,15 @@ TEST_F(KoreaLists, HoldTheNonBacktrackingFormsOfTheWrittenPatterns) {
                                            L"(a)@[b].(c",
                                            L"first@a.b second@c.d",
                                            L"E-mail:kim@ab.kr"};
-    const std::vector<std::wstring> before = randomTexts(L"aaZ1)--.. ", 7, 3000, 29);
-    const std::vector<std::wstring> after = randomTexts(L"aaZ1)--.. ", 7, 3000, 31);
-    for (size_t i = 0; i < before.size(); ++i)
-        addresses.push_back(before[i] + L"@" + after[i]);
+    for (const std::wstring& t : randomAddresses(L"aaZ1)--.. ", 7, 3000, 29))
+        addresses.push_back(t);
     const Form forms[] = {
         {Regex(writtenPhoneCandidate()), &korea->phoneCandidateRegexes[0], phones, 300},
         {Regex(writtenEmail()), &korea->emailRegexes[0], addresses, 150},
     };
-    for (const Form& form : forms) {
-        size_t matched = 0;
-        for (const std::wstring& text : form.texts) {
-            const Spans spans = form.written.findAll(text);
-            EXPECT_EQ(show(form.held->findAll(text)), show(spans))
-                << std::string(text.begin(), text.end());
-            matched += spans.empty() ? 0 : 1;
-        }
-        EXPECT_GT(matched, form.minMatched)
-            << std::string(form.written.pattern().begin(), form.written.pattern().end());
-    }
+    for (const Form& form : forms)
+        EXPECT_GT(expectSameSpans(form.written, *form.held, form.texts), form.minMatched)
+            << ascii(form.written.pattern());
 }
 
 // Both domain lists hold every built-in name in upper case, then every one in lower case.

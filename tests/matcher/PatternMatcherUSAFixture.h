@@ -15,14 +15,6 @@
 
 namespace OMNA::testing {
 
-// The substrings of the text that the spans cover, in span order, separated by '|'.
-inline std::wstring covered(const std::wstring& text, const Spans& spans) {
-    std::wstring out;
-    for (const Span& s : spans)
-        out += (out.empty() ? L"" : L"|") + text.substr(s.first, s.second);
-    return out;
-}
-
 // Appends one word per text to the line: letters 10 wide and 1 apart (as makeWord places
 // them), and words `blank` apart, so that a candidate across words is penalised by
 // blank / 1 times its Points' costs.

@@ -19,44 +19,16 @@ using USALists = USAMatcherTest;
 
 // Every list in the order the matcher declares it, with the number of entries it holds.
 TEST_F(USALists, HoldTheirNumberOfEntries) {
-    struct Row {
-        const char* name;
-        size_t size;
-        size_t expected;
-    };
     const PatternMatcherUSA& m = *usa;
-    const Row rows[] = {
-        {"localeOutputPairs", m.localeOutputPairs.size(), 0},
-        {"otherOutputPairs", m.otherOutputPairs.size(), 7},
-        {"urlOutputPairs", m.urlOutputPairs.size(), 33},
-        {"measureOutputPairs", m.measureOutputPairs.size(), 2},
-        {"urlRegexes", m.urlRegexes.size(), 2},
-        {"httpRegexes", m.httpRegexes.size(), 1},
-        {"topLevelDomainRegexes", m.topLevelDomainRegexes.size(), 1},
-        {"emailRegexes", m.emailRegexes.size(), 1},
-        {"phoneRegexes", m.phoneRegexes.size(), 36},
-        {"macRegexes", m.macRegexes.size(), 2},
-        {"dateRegexes1", m.dateRegexes1.size(), 0},
-        {"timeRegexes1", m.timeRegexes1.size(), 0},
-        {"dateRegexes2", m.dateRegexes2.size(), 0},
-        {"timeRegexes2", m.timeRegexes2.size(), 0},
-        {"zipPlusFourRegexes", m.zipPlusFourRegexes.size(), 1},
-        {"numberWordRegexes", m.numberWordRegexes.size(), 2},
-        {"emailLabelRegexes", m.emailLabelRegexes.size(), 1},
-        {"phoneVetoRegexes", m.phoneVetoRegexes.size(), 0},
-        {"zipCodeRegexes", m.zipCodeRegexes.size(), 1},
-        {"emailFallbackRegexes", m.emailFallbackRegexes.size(), 1},
-        {"conjunctionRegexes", m.conjunctionRegexes.size(), 1},
-        {"phoneCandidateRegexes", m.phoneCandidateRegexes.size(), 2},
+    expectBaseListSizes(m, {0, 7, 33, 2}, {2, 1, 1, 1, 36, 2, 0, 0, 0, 0, 1, 2, 1, 0, 1, 1, 1, 2});
+    expectListSizes({
         {"letterPhoneRegexes", m.letterPhoneRegexes.size(), 13},
         {"countryRegexes", m.countryRegexes.size(), 1},
         {"stateRegexes", m.stateRegexes.size(), 1},
         {"streetRegexes", m.streetRegexes.size(), 1},
         {"streetNumRegexes", m.streetNumRegexes.size(), 1},
         {"prepositionRegexes", m.prepositionRegexes.size(), 1},
-    };
-    for (const Row& row : rows)
-        EXPECT_EQ(row.size, row.expected) << row.name;
+    });
 }
 
 TEST_F(USALists, BuildAllFourNetworks) {

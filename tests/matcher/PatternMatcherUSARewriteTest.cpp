@@ -3,7 +3,6 @@
 // random texts over their alphabets, short enough for the written forms.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -26,46 +25,6 @@ std::wstring writtenPhoneCandidate() {
 std::wstring writtenEmail() {
     return compose({L"(", EMAIL_CHAR, L"+[", kUSASeparators, L"-])*", EMAIL_CHAR, L"+@(",
                     EMAIL_CHAR, L"+[", kUSASeparators, LR"(-])+[A-Za-z\[\](]+)"});
-}
-
-// Random texts of 0 to maxLength characters drawn from the alphabet.
-std::vector<std::wstring> randomTexts(const std::wstring& alphabet, size_t maxLength, int count,
-                                      unsigned seed) {
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<size_t> length(0, maxLength);
-    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
-    std::vector<std::wstring> texts;
-    for (int i = 0; i < count; ++i) {
-        std::wstring text(length(random), L' ');
-        for (wchar_t& c : text)
-            c = alphabet[pick(random)];
-        texts.push_back(text);
-    }
-    return texts;
-}
-
-// Random texts with an '@' between two random parts, so that many are addresses.
-std::vector<std::wstring> randomAddresses(const std::wstring& alphabet, size_t maxLength, int count,
-                                          unsigned seed) {
-    const std::vector<std::wstring> before = randomTexts(alphabet, maxLength, count, seed);
-    const std::vector<std::wstring> after = randomTexts(alphabet, maxLength, count, seed + 1);
-    std::vector<std::wstring> texts;
-    for (int i = 0; i < count; ++i)
-        texts.push_back(before[i] + L"@" + after[i]);
-    return texts;
-}
-
-// Returns how many of the texts the written form matches.
-size_t expectSameSpans(const Regex& written, const Regex& equivalent,
-                       const std::vector<std::wstring>& texts) {
-    size_t matched = 0;
-    for (const std::wstring& text : texts) {
-        const Spans spans = written.findAll(text);
-        EXPECT_EQ(show(equivalent.findAll(text)), show(spans))
-            << std::string(text.begin(), text.end());
-        matched += spans.empty() ? 0 : 1;
-    }
-    return matched;
 }
 
 TEST(Rewrites, AreTheFormsTheListsHold) {
