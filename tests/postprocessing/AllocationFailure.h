@@ -29,12 +29,18 @@ extern "C" const char* __asan_default_options() {
 
 inline void failLargeAllocations() {}
 
+inline bool largeAllocationsCanBeMadeToFail() {
+    return true;
+}
+
 #else
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 // Caps the address space at what the process holds now plus the limit.
 inline void failLargeAllocations() {
@@ -47,6 +53,20 @@ inline void failLargeAllocations() {
     const rlim_t cap = held + (rlim_t{OMNA_TESTS_ALLOCATION_LIMIT_MIB} << 20);
     const rlimit limit{cap, cap};
     setrlimit(RLIMIT_AS, &limit);
+}
+
+// Whether the cap holds where the tests run: an emulator running the tests for another
+// processor may not pass it on to the memory it maps. Tried in a child process.
+inline bool largeAllocationsCanBeMadeToFail() {
+    const pid_t child = fork();
+    if (child == 0) {
+        failLargeAllocations();
+        void* block = std::malloc(size_t{OMNA_TESTS_ALLOCATION_LIMIT_MIB + 16} << 20);
+        _exit(block == nullptr ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
 }
 
 #endif

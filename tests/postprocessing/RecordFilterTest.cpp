@@ -238,6 +238,8 @@ TEST(RecordFilter, SurvivorsKeepTheirOrderAndEveryByte) {
 }
 
 TEST(RecordFilterDeathTest, AWorkArrayThatCannotBeHadEndsTheProcess) {
+    if (!largeAllocationsCanBeMadeToFail())
+        GTEST_SKIP() << "allocations cannot be made to fail here";
     // More records than the allocation limit allows, in untouched pages that cost nothing.
     const size_t count = 65535;
     const size_t bytes = count * sizeof(Record);
