@@ -87,6 +87,15 @@ std::vector<std::wstring> MatchingDeligate::untilNull(std::initializer_list<cons
 }
 
 DictMatchingDeligate::DictMatchingDeligate(const std::vector<std::wstring>& list) : words(list) {
+    // A word begins where the rest's blanks end; an empty or blank-first word matches anywhere.
+    CharacterSet first;
+    const bool known = std::none_of(words.begin(), words.end(), [](const std::wstring& w) {
+        return w.empty() || w[0] == kBlank;
+    });
+    for (const std::wstring& w : words) {
+        if (!w.empty()) first.add(w[0], w[0]);
+    }
+    if (known) startsWith(first);
     for (unsigned i = 0; i < words.size(); ++i) {
         allWords.push_back(i);
         const bool blankOrEmpty = words[i].empty() || words[i][0] == kBlank;
@@ -153,6 +162,13 @@ RegexMatchingDeligate::RegexMatchingDeligate(const std::vector<std::wstring>& pa
         compiled->simple.emplace_back(pattern);
     }
     restDiffers.resize(patterns.size());
+    // A match begins at the rest's first character or, over the rest without its blanks, at
+    // its first one that is not a blank.
+    CharacterSet first;
+    const bool known =
+        std::all_of(compiled->simple.begin(), compiled->simple.end(),
+                    [&first](const SimplePattern& p) { return p.firstCharacters(first); });
+    if (known) startsWith(first);
 }
 
 RegexMatchingDeligate::~RegexMatchingDeligate() = default;
@@ -213,7 +229,12 @@ void RegexMatchingDeligate::matchText(const ConvertedText& text, unsigned pos, C
 }
 
 NumberMatchingDeligate::NumberMatchingDeligate(int min, int max)
-    : min(min), max(max), minDigits(digitCount(min)), maxDigits(digitCount(max)) {}
+    : min(min), max(max), minDigits(digitCount(min)), maxDigits(digitCount(max)) {
+    // The digits are read from the rest without its blanks.
+    CharacterSet digits;
+    digits.add(L'0', L'9');
+    startsWith(digits);
+}
 
 void NumberMatchingDeligate::match(const std::wstring& text, unsigned pos, ConversionMap* map,
                                    std::vector<NetworkPath::Point>& out, float weight) {

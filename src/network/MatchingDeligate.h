@@ -11,8 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "network/CharacterSet.h"
 #include "network/NetworkPath.h"
 #include "network/Object.h"
+#include "network/SearchText.h"
 
 namespace OMNA {
 
@@ -44,11 +46,36 @@ class MatchingDeligate {
     virtual void matchText(const ConvertedText& text, unsigned pos, ConversionMap* map,
                            std::vector<NetworkPath::Point>& out, float weight);
 
+    // False where the test is known to append nothing at pos: the rest there begins with no
+    // character a candidate can begin with, neither as it is nor after its blanks.
+    bool mayMatchAt(const ConvertedText& text, unsigned pos) const {
+        if (!startsKnown) return true;
+        const std::wstring_view rest = text.rest(pos);
+        if (rest.empty()) return false;
+        if (firstCharacters.contains(rest[0])) return true;
+        if (rest[0] != L' ') return false;
+        const std::wstring_view stripped = text.strippedRest(pos);
+        return !stripped.empty() && firstCharacters.contains(stripped[0]);
+    }
+    // Whether mayMatchAt can ever be false.
+    bool knowsStarts() const { return startsKnown; }
+
     MatchCallback callback = nullptr;
 
   protected:
     // The strings of a list ended by nullptr, up to the first null pointer.
     static std::vector<std::wstring> untilNull(std::initializer_list<const wchar_t*> list);
+
+    // For a test whose every candidate reads at least one character and begins with one of
+    // these: the first character of the rest, or the first one after its blanks.
+    void startsWith(const CharacterSet& set) {
+        firstCharacters = set;
+        startsKnown = true;
+    }
+
+  private:
+    CharacterSet firstCharacters;
+    bool startsKnown = false;
 };
 
 // A list of words; every word that the rest of the text starts with is a candidate.

@@ -94,6 +94,7 @@ bool NetworkTraveler::extend(Node* node, unsigned pos, Walk& walk, size_t depth)
     NetworkPath& path = walk.path;
     for (const Link& link : node->getChild()) {
         Node* child = link.node;
+        if (!child->mayMatch(walk.text, pos)) continue;
         // Expanding the same node at the same place again could only repeat this path, or
         // never end on a loop that matches empty text.
         if (holdsPoint(path, walk.given, child, pos)) continue;

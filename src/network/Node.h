@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "network/MatchingDeligate.h"
 #include "network/NetworkPath.h"
 #include "network/Object.h"
 
 namespace OMNA {
 
 class ConversionMap;
-class MatchingDeligate;
 class Node;
 class SearchText;
 
@@ -62,6 +62,12 @@ class Node : public Object {
     void match(const std::wstring& text, unsigned pos, std::vector<NetworkPath::Point>& out);
     // The same over a search's text, converted by the node's map once per search.
     void match(SearchText& text, unsigned pos, std::vector<NetworkPath::Point>& out);
+
+    // False where the node's test is known to find nothing at pos of the search's text.
+    bool mayMatch(SearchText& text, unsigned pos) const {
+        if (deligate == nullptr) return false;
+        return !deligate->knowsStarts() || deligate->mayMatchAt(text.as(conversionMap), pos);
+    }
 
     // True when the ids of other's parents, counted with repetition, are all found among
     // the ids of this node's parents.

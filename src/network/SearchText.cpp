@@ -23,16 +23,9 @@ ConvertedText::ConvertedText(const std::wstring& text, const ConversionMap* map)
         nextBlank[i] = converted[i] == L' ' ? i : nextBlank[i + 1];
 }
 
-const ConvertedText& SearchText::find(const ConversionMap* map) {
-    for (const Converted& c : converted) {
-        if (c.first == map) {
-            last = &c;
-            return *c.second;
-        }
-    }
+const ConvertedText& SearchText::add(const ConversionMap* map) {
     converted.emplace_back(map, std::make_unique<ConvertedText>(original, map));
-    last = &converted.back();
-    return *last->second;
+    return *converted.back().second;
 }
 
 }  // namespace OMNA

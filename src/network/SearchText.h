@@ -4,7 +4,6 @@
 #ifndef OMNA_NETWORK_SEARCH_TEXT_H
 #define OMNA_NETWORK_SEARCH_TEXT_H
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -79,20 +78,20 @@ class SearchText {
 
     // The text as the node with this map (or none) reads it.
     const ConvertedText& as(const ConversionMap* map) {
-        // Most tests in a row read the same map.
-        if (last != nullptr && last->first == map) return *last->second;
-        return find(map);
+        // A search meets a handful of maps at most.
+        for (const Converted& c : converted) {
+            if (c.first == map) return *c.second;
+        }
+        return add(map);
     }
 
   private:
     using Converted = std::pair<const ConversionMap*, std::unique_ptr<ConvertedText>>;
 
-    const ConvertedText& find(const ConversionMap* map);
+    const ConvertedText& add(const ConversionMap* map);
 
     const std::wstring& original;
-    // A deque, so that `last` stays valid as maps are added.
-    std::deque<Converted> converted;
-    const Converted* last = nullptr;
+    std::vector<Converted> converted;
 };
 
 }  // namespace OMNA

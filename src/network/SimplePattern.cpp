@@ -30,6 +30,29 @@ bool canBeEmpty(const std::vector<Sequence>& alternatives) {
     });
 }
 
+bool addFirst(const std::vector<Sequence>& alternatives, CharClass& out);
+
+// Adds the characters the terms can begin with; whether they may match nothing.
+bool addFirst(const Sequence& terms, CharClass& out) {
+    for (const Term& t : terms) {
+        bool empty = t.min == 0;
+        if (t.alternatives.empty()) {
+            out.add(t.chars);
+        } else {
+            empty = addFirst(t.alternatives, out) || empty;
+        }
+        if (!empty) return false;
+    }
+    return true;
+}
+
+bool addFirst(const std::vector<Sequence>& alternatives, CharClass& out) {
+    bool empty = false;
+    for (const Sequence& terms : alternatives)
+        empty = addFirst(terms, out) || empty;
+    return empty;
+}
+
 // Reads a pattern by recursive descent; `failed` is set at the first construct it does not
 // know, and the result is then not used.
 class Reader {
@@ -210,8 +233,8 @@ class Reader {
 };
 
 bool disjoint(const CharClass& a, const CharClass& b) {
-    for (const auto& [alo, ahi] : a.ranges) {
-        for (const auto& [blo, bhi] : b.ranges) {
+    for (const auto& [alo, ahi] : a.rangeList()) {
+        for (const auto& [blo, bhi] : b.rangeList()) {
             if (alo <= bhi && blo <= ahi) return false;
         }
     }
@@ -445,6 +468,13 @@ SimplePattern::SimplePattern(const std::wstring& pattern) {
     if (!isUnderstood) alternatives.clear();
     markFlatGroups(alternatives);
     flat = isUnderstood && isFlat(alternatives);
+}
+
+bool SimplePattern::firstCharacters(CharacterSet& out) const {
+    CharacterSet first;
+    if (!isUnderstood || addFirst(alternatives, first)) return false;
+    out.add(first);
+    return true;
 }
 
 int SimplePattern::match(std::wstring_view s) const {

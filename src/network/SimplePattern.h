@@ -5,11 +5,11 @@
 #ifndef OMNA_NETWORK_SIMPLE_PATTERN_H
 #define OMNA_NETWORK_SIMPLE_PATTERN_H
 
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
+
+#include "network/CharacterSet.h"
 
 namespace OMNA {
 
@@ -30,27 +30,11 @@ class SimplePattern {
     // one more than s holds when it met the end. A text that begins with those characters
     // and goes on gets the same answer.
     int match(std::wstring_view s, size_t& reach) const;
+    // The characters a match can begin with; false, leaving `out` as it was, when the pattern
+    // is not understood or may match nothing.
+    bool firstCharacters(CharacterSet& out) const;
 
-    // Inclusive character ranges, with a bit per ASCII character for the common case.
-    struct CharClass {
-        void add(wchar_t lo, wchar_t hi) {
-            ranges.emplace_back(lo, hi);
-            for (uint32_t c = static_cast<uint32_t>(lo); c <= static_cast<uint32_t>(hi) && c < 128;
-                 ++c)
-                ascii[c >> 6] |= uint64_t{1} << (c & 63);
-        }
-        bool contains(wchar_t c) const {
-            const uint32_t code = static_cast<uint32_t>(c);
-            if (code < 128) return (ascii[code >> 6] >> (code & 63)) & 1;
-            for (const auto& [lo, hi] : ranges) {
-                if (c >= lo && c <= hi) return true;
-            }
-            return false;
-        }
-
-        std::vector<std::pair<wchar_t, wchar_t>> ranges;
-        uint64_t ascii[2] = {0, 0};
-    };
+    using CharClass = CharacterSet;
     struct Term;
     using Sequence = std::vector<Term>;
     struct Term {

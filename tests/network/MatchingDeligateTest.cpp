@@ -198,6 +198,60 @@ TEST(MatchingDeligateCallback, PassesItsArgumentsThroughAndPlainTestMatchesNothi
     EXPECT_TRUE(out.empty());
 }
 
+// Texts of letters, digits, blanks and signs, with every rest the tests may see.
+std::vector<std::wstring> shortTexts() {
+    std::vector<std::wstring> texts{L"", L" ", L"  a", L"a b", L" 1 2"};
+    const std::wstring alphabet = L"ab1 0-.\u00FCx";
+    unsigned seed = 7;
+    for (int n = 0; n < 600; ++n) {
+        std::wstring t(n % 7, L' ');
+        for (wchar_t& c : t) {
+            seed = seed * 1103515245u + 12345u;
+            c = alphabet[(seed >> 16) % alphabet.size()];
+        }
+        texts.push_back(t);
+    }
+    return texts;
+}
+
+TEST(MatchingDeligateStarts, ATestKnownToFindNothingAtAPositionFindsNothingThere) {
+    DictMatchingDeligate dict(L"ab", L"b", L"-", L"\u00FCx", nullptr);
+    RegexMatchingDeligate regex(L"[a-b]+", L"1?0", L"[0-9a-zA-Z-_]+", nullptr);
+    RegexMatchingDeligate userid(L"[a-zA-Z0-9]([._-]?[a-zA-Z0-9])*", nullptr);
+    NumberMatchingDeligate number(0, 255);
+    const std::vector<MatchingDeligate*> known = {&dict, &regex, &userid, &number};
+    for (MatchingDeligate* test : known) {
+        EXPECT_TRUE(test->knowsStarts());
+        for (const std::wstring& text : shortTexts()) {
+            const ConvertedText converted(text, nullptr);
+            for (unsigned pos = 0; pos <= text.size(); ++pos) {
+                if (test->mayMatchAt(converted, pos)) continue;
+                Points out;
+                test->match(text, pos, nullptr, out, 1.5f);
+                ASSERT_TRUE(out.empty()) << testing::narrow(text) << " @" << pos;
+            }
+        }
+    }
+    // The rest's first character, or its first one after blanks.
+    EXPECT_TRUE(dict.mayMatchAt(ConvertedText(L" \u00FCx", nullptr), 0));
+    EXPECT_FALSE(dict.mayMatchAt(ConvertedText(L"xab", nullptr), 0));
+    EXPECT_FALSE(number.mayMatchAt(ConvertedText(L"1", nullptr), 1));
+    EXPECT_TRUE(number.mayMatchAt(ConvertedText(L"  1", nullptr), 0));
+    EXPECT_FALSE(regex.mayMatchAt(ConvertedText(L" .1", nullptr), 0));
+
+    // Tests that may match without reading, or whose candidates cannot be told ahead.
+    DictMatchingDeligate empty(L"a", L"", nullptr);
+    DictMatchingDeligate blankFirst(L" a", nullptr);
+    RegexMatchingDeligate optional(L"a?", nullptr);
+    RegexMatchingDeligate engineOnly(L"\\d", nullptr);
+    MatchingDeligate callback(recordingCallback);
+    for (MatchingDeligate* test :
+         std::vector<MatchingDeligate*>{&empty, &blankFirst, &optional, &engineOnly, &callback}) {
+        EXPECT_FALSE(test->knowsStarts());
+        EXPECT_TRUE(test->mayMatchAt(ConvertedText(L"", nullptr), 0));
+    }
+}
+
 TEST(ConversionMapConvert, ReplacesEachCharacterOnce) {
     ConversionMap map;
     EXPECT_EQ(map.add(L'a', L'x'), &map);
@@ -219,6 +273,12 @@ TEST(NodeMatch, ConvertsTheWholeTextAndStampsNodeAndPosition) {
     node.match(L"(x", 0, out);
     EXPECT_EQ(show(out), (Shown{"c@0+1"}));
     EXPECT_EQ(out[0].node, &node);
+    // The node looks ahead in the text as its map converted it.
+    const std::wstring line = L"(x";
+    SearchText search(line);
+    EXPECT_TRUE(node.mayMatch(search, 0));
+    Node unmapped(L"c", 0, &c, nullptr, 1.5f);
+    EXPECT_FALSE(unmapped.mayMatch(search, 0));
 
     MatchingDeligate callback(recordingCallback);
     Node viaCallback(L"cb", 1, &callback, &paren, 2.0f);
@@ -236,6 +296,7 @@ TEST(NodeMatch, ConvertsTheWholeTextAndStampsNodeAndPosition) {
     out.clear();
     noTest.match(L"(", 0, out);
     EXPECT_TRUE(out.empty());
+    EXPECT_FALSE(noTest.mayMatch(search, 0));
 }
 
 }  // namespace

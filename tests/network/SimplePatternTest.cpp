@@ -137,6 +137,25 @@ TEST(SimplePattern, TheAnswerDependsOnlyOnTheCharactersReached) {
     }
 }
 
+TEST(SimplePattern, EveryMatchBeginsWithOneOfItsFirstCharacters) {
+    const std::vector<std::wstring> strings = randomStrings();
+    for (const wchar_t* p : kUnderstood) {
+        SCOPED_TRACE(testing::narrow(p));
+        const SimplePattern pattern(p);
+        CharacterSet first;
+        const bool known = pattern.firstCharacters(first);
+        // Only a pattern that may match nothing has no first characters.
+        EXPECT_EQ(known, pattern.match(L"") < 0);
+        if (!known) continue;
+        for (const std::wstring& s : strings) {
+            if (pattern.match(s) < 0) continue;
+            ASSERT_TRUE(first.contains(s[0])) << testing::narrow(s);
+        }
+    }
+    CharacterSet first;
+    EXPECT_FALSE(SimplePattern(L"\\d+").firstCharacters(first));
+}
+
 TEST(SimplePattern, LeavesOtherConstructsToTheEngine) {
     for (const wchar_t* p : kNotUnderstood) {
         const SimplePattern pattern(p);
