@@ -20,11 +20,7 @@ using testing::TestPostProcessing;
 using testing::wordCategories;
 using testing::wordTexts;
 
-constexpr TextReco_Category kEmail = TEXTRECO_CATEGORY_EMAIL;
-constexpr TextReco_Category kURL = TEXTRECO_CATEGORY_URL;
-constexpr TextReco_Category kPhone = TEXTRECO_CATEGORY_PHONE_NUMBER;
-constexpr TextReco_Category kDatetime = TEXTRECO_CATEGORY_DATETIME;
-constexpr TextReco_Category kGeneral = TEXTRECO_CATEGORY_GENERAL;
+using namespace testing::categories;
 
 // Far enough apart that no category's window joins the two words.
 constexpr int32_t kApart = 60;

@@ -8,7 +8,7 @@
 
 #include "WindowFixture.h"
 #include "model/WordBundle.h"
-#include "postprocessing/PostProcessingChina.h"
+#include "postprocessing/PostProcessingChinaFixture.h"
 
 namespace OMNA {
 namespace {
@@ -70,14 +70,8 @@ std::wstring repeat(const std::wstring& text, int times) {
     return result;
 }
 
-class PostProcessingChinaAddressTest : public ::testing::Test {
+class PostProcessingChinaAddressTest : public testing::ChinaPostProcessorTest<> {
   protected:
-    static void SetUpTestSuite() { china = new PostProcessingChina(0xFFFFu, 0); }
-    static void TearDownTestSuite() {
-        delete china;
-        china = nullptr;
-    }
-
     // The line after the address merge.
     WordLine& merged(const std::vector<WordRow>& rows) {
         WordLine* line = new WordLine();
@@ -87,11 +81,8 @@ class PostProcessingChinaAddressTest : public ::testing::Test {
         return *line;
     }
 
-    static PostProcessingChina* china;
     WordBundle bundle;
 };
-
-PostProcessingChina* PostProcessingChinaAddressTest::china = nullptr;
 
 // ---- Letter heights and properties ----
 

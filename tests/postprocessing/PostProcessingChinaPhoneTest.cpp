@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
-#include "postprocessing/PostProcessingChina.h"
+#include "postprocessing/PostProcessingChinaFixture.h"
 
 namespace OMNA {
 namespace {
@@ -18,25 +18,16 @@ using testing::wordCategories;
 using testing::wordTexts;
 using Texts = std::vector<std::wstring>;
 
-class PostProcessingChinaPhoneTest : public ::testing::Test {
+class PostProcessingChinaPhoneTest : public testing::ChinaPostProcessorTest<> {
   protected:
-    static void SetUpTestSuite() { china = new PostProcessingChina(0xFFFFu, 0); }
-    static void TearDownTestSuite() {
-        delete china;
-        china = nullptr;
-    }
-
     // Runs the finder over the whole line as one run.
     bool extract(const std::wstring& text, unsigned* count) {
         *count = static_cast<unsigned>(line.getWords().size());
         return china->extractPhoneNumberOnce(line, text, 0, count);
     }
 
-    static PostProcessingChina* china;
     WordLine line;
 };
-
-PostProcessingChina* PostProcessingChinaPhoneTest::china = nullptr;
 
 TEST_F(PostProcessingChinaPhoneTest, AMarkerShortlyBeforeANumberMakesItBad) {
     struct Case {

@@ -11,7 +11,7 @@
 #include "matcher/PatternMatcherChina.h"
 #include "model/WordBundle.h"
 #include "postprocessing/EntryPoints.h"
-#include "postprocessing/PostProcessingChina.h"
+#include "postprocessing/PostProcessingChinaFixture.h"
 
 namespace OMNA {
 namespace {
@@ -22,25 +22,15 @@ using testing::TestPostProcessing;
 // Exposes the keyword groups.
 class ChinaProbe : public PostProcessingChina {
   public:
-    ChinaProbe() : PostProcessingChina(0xFFFFu, 0) {}
     using PostProcessingChina::containKeywords;
     using PostProcessingChina::exactKeywords;
+    using PostProcessingChina::PostProcessingChina;
 };
 
-class PostProcessingChinaTest : public ::testing::Test {
+class PostProcessingChinaTest : public testing::ChinaPostProcessorTest<ChinaProbe> {
   protected:
-    // One post-processor for the file: its matcher builds every China network.
-    static void SetUpTestSuite() { china = new ChinaProbe(); }
-    static void TearDownTestSuite() {
-        delete china;
-        china = nullptr;
-    }
-
-    static ChinaProbe* china;
     WordLine line;
 };
-
-ChinaProbe* PostProcessingChinaTest::china = nullptr;
 
 TEST_F(PostProcessingChinaTest, IsTheChinaLocaleWithAChinaMatcher) {
     EXPECT_EQ(china->getLocale(), TEXTRECO_LOCALE_CHINA);

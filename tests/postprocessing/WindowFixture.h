@@ -17,6 +17,15 @@
 
 namespace OMNA::testing {
 
+// Short names of the entity categories the windows are built for.
+namespace categories {
+inline constexpr TextReco_Category kEmail = TEXTRECO_CATEGORY_EMAIL;
+inline constexpr TextReco_Category kURL = TEXTRECO_CATEGORY_URL;
+inline constexpr TextReco_Category kPhone = TEXTRECO_CATEGORY_PHONE_NUMBER;
+inline constexpr TextReco_Category kDatetime = TEXTRECO_CATEGORY_DATETIME;
+inline constexpr TextReco_Category kGeneral = TEXTRECO_CATEGORY_GENERAL;
+}  // namespace categories
+
 // Each finder answers from a script keyed by its category and the window's word texts
 // joined by '|', and logs every call the same way.
 class ScriptedMatcher : public PatternMatcher {

@@ -16,11 +16,7 @@ using testing::ScriptedMatcher;
 using testing::TestPostProcessing;
 using testing::wordTexts;
 
-constexpr TextReco_Category kEmail = TEXTRECO_CATEGORY_EMAIL;
-constexpr TextReco_Category kURL = TEXTRECO_CATEGORY_URL;
-constexpr TextReco_Category kPhone = TEXTRECO_CATEGORY_PHONE_NUMBER;
-constexpr TextReco_Category kDatetime = TEXTRECO_CATEGORY_DATETIME;
-constexpr TextReco_Category kGeneral = TEXTRECO_CATEGORY_GENERAL;
+using namespace testing::categories;
 
 // ---- The pair test ----
 
