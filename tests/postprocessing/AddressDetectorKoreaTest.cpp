@@ -7,28 +7,10 @@
 #include <vector>
 
 #include "postprocessing/AddressDetectorKorea.h"
+#include "postprocessing/RecordFixture.h"
 
 namespace OMNA::testing {
 namespace {
-
-// A wide text as UTF-8, for failure messages.
-std::string utf8(const std::wstring& text) {
-    std::string out;
-    for (wchar_t wc : text) {
-        const unsigned c = static_cast<unsigned>(wc);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 // The address text of a run of words as the Korea pipeline hands it over: the words'
 // texts concatenated, each character's word index, and each word's flag (0 when not given).

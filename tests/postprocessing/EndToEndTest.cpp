@@ -9,17 +9,18 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "TextRecoPostProcessing.h"
 #include "builders/Today.h"
+#include "postprocessing/RecordFixture.h"
 
 namespace OMNA {
 namespace {
 
-using Records = std::vector<_xetRecognizedText>;
+using testing::loadPage;
+using testing::Records;
 
 struct ExpectedWord {
     uint32_t category;
@@ -146,19 +147,8 @@ const Page kPages[] = {
      {"13"}},
 };
 
-Records loadPage(const char* page) {
-    std::ifstream in(std::string(OMNA_SAMPLES_DIR) + "/" + page + ".rec", std::ios::binary);
-    Records records;
-    _xetRecognizedText record;
-    while (in.read(reinterpret_cast<char*>(&record), sizeof record))
-        records.push_back(record);
-    return records;
-}
-
 std::string textOf(const _xetRecognizedText& record) {
-    char out[128 * 3 + 1];
-    dyWString_unicode2utf8(out, sizeof out, record.text, record.letterCount);
-    return out;
+    return testing::utf8Of(record.text, record.letterCount);
 }
 
 std::vector<std::string> dateTimeStringsOf(const _xetRecognizedText& record) {

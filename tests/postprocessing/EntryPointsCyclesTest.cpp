@@ -2,7 +2,6 @@
 // run gives the same words, and nothing any of them built is left behind.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,20 +16,13 @@ constexpr int cycles = 5;
 #endif
 
 #include "TextRecoPostProcessing.h"
+#include "postprocessing/RecordFixture.h"
 
 namespace OMNA {
 namespace {
 
-using Records = std::vector<_xetRecognizedText>;
-
-Records loadPage(const std::string& page) {
-    std::ifstream in(std::string(OMNA_SAMPLES_DIR) + "/" + page + ".rec", std::ios::binary);
-    Records records;
-    _xetRecognizedText record;
-    while (in.read(reinterpret_cast<char*>(&record), sizeof record))
-        records.push_back(record);
-    return records;
-}
+using testing::loadPage;
+using testing::Records;
 
 // What a run leaves in each record written, line ids aside (they count on across runs).
 using Output = std::vector<std::pair<std::u16string, uint32_t>>;

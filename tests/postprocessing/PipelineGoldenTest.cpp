@@ -18,11 +18,14 @@
 
 #include "TextRecoPostProcessing.h"
 #include "builders/Today.h"
+#include "postprocessing/RecordFixture.h"
 
 namespace OMNA {
 namespace {
 
-using Records = std::vector<_xetRecognizedText>;
+using testing::loadPage;
+using testing::Records;
+using testing::utf8Of;
 
 struct Page {
     const char* name;
@@ -45,21 +48,6 @@ const uint32_t kMasks[] = {
     TEXTRECO_CATEGORY_DATETIME,
     TEXTRECO_CATEGORY_GENERAL,
 };
-
-Records loadPage(const char* page) {
-    std::ifstream in(std::string(OMNA_SAMPLES_DIR) + "/" + page + ".rec", std::ios::binary);
-    Records records;
-    _xetRecognizedText record;
-    while (in.read(reinterpret_cast<char*>(&record), sizeof record))
-        records.push_back(record);
-    return records;
-}
-
-std::string utf8Of(const uint16_t* text, unsigned count) {
-    char out[128 * 3 + 1];
-    dyWString_unicode2utf8(out, sizeof out, text, count);
-    return out;
-}
 
 // The address text runs to its first 0 unit.
 unsigned addrLength(const _xetRecognizedText& r) {
