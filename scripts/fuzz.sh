@@ -7,6 +7,7 @@
 #   OMNA_FUZZ_TARGETS   the targets to run (default: all), e.g. "network_search debug_file"
 #   OMNA_FUZZ_CORPUS    folder that keeps the inputs each run adds, one subfolder per target
 #                       (default: a fresh folder under build/fuzz, emptied first)
+#   OMNA_FUZZ_FLAGS     further libFuzzer flags, e.g. "-report_slow_units=1"
 # Without clang the step is skipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -48,7 +49,7 @@ for t in $targets; do
   # The grown folder comes first: libFuzzer adds its new inputs there, not to the seeds.
   "$build/fuzz_$t" "$grown/$t" "tests/fuzz/corpus/$t" \
     -max_total_time="$seconds" -max_len="$(max_len "$t")" -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$build/artifacts/$t-" \
+    -print_final_stats=1 -artifact_prefix="$build/artifacts/$t-" ${OMNA_FUZZ_FLAGS:-} \
     >"$build/logs/$t.log" 2>&1 &
   pids+=("$!:$t")
 done
