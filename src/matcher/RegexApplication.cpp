@@ -30,6 +30,19 @@ Spans longestFirst(Spans spans) {
     return spans;
 }
 
+// The spans of every list over a text of either width, longest first; the e-mail fallback
+// may rewrite the text.
+template <typename Text>
+Spans allListSpans(PatternMatcher& matcher, Text& text) {
+    Spans spans = matcher.applyURLRegexes(text);
+    append(spans, matcher.applyEmailRegexes(text));
+    append(spans, matcher.applyPhoneRegexes(text, false));
+    append(spans, matcher.applyDateRegexes(text));
+    append(spans, matcher.applyTimeRegexes(text));
+    append(spans, matcher.applyMACRegexes(text));
+    return longestFirst(spans);
+}
+
 std::wstring runText(const std::vector<Word*>& words) {
     std::wstring text;
     for (const Word* word : words)
@@ -139,23 +152,11 @@ Spans PatternMatcher::applyRegexes(const std::wstring& text, const RegexList& li
 }
 
 Spans PatternMatcher::applyRegexes(wyn::wstring& text) {
-    Spans spans = applyURLRegexes(text);
-    append(spans, applyEmailRegexes(text));
-    append(spans, applyPhoneRegexes(text, false));
-    append(spans, applyDateRegexes(text));
-    append(spans, applyTimeRegexes(text));
-    append(spans, applyMACRegexes(text));
-    return longestFirst(spans);
+    return allListSpans(*this, text);
 }
 
 Spans PatternMatcher::applyRegexes(std::wstring& text) {
-    Spans spans = applyURLRegexes(text);
-    append(spans, applyEmailRegexes(text));
-    append(spans, applyPhoneRegexes(text, false));
-    append(spans, applyDateRegexes(text));
-    append(spans, applyTimeRegexes(text));
-    append(spans, applyMACRegexes(text));
-    return longestFirst(spans);
+    return allListSpans(*this, text);
 }
 
 Spans PatternMatcher::applyURLRegexes(const wyn::wstring& text) {
