@@ -1,19 +1,29 @@
 // The regular-expression adapter over Boost.Xpressive: patterns compiled once with the
 // classic locale, and the three searches the matchers make.
+//
+// Every search runs the engine's own iteration step (what its regex_iterator does) over one
+// match_results kept with the compiled expression: a fresh match_results allocates and fills
+// the engine's sub-match stack on every search, which costs far more than most searches
+// themselves. The library is single-threaded, so one kept result per expression suffices.
+// Before the engine runs, a test of the characters that may begin a match skips the texts
+// that cannot hold one.
 #include "matcher/Regex.h"
 
 #include <boost/xpressive/xpressive_dynamic.hpp>
+#include <cstdint>
 #include <locale>
+#include <utility>
+#include <vector>
+
+#include "model/Characters.h"
 
 namespace OMNA {
 
 namespace xp = boost::xpressive;
 
-struct Regex::Compiled {
-    xp::wsregex regex;
-};
-
 namespace {
+
+using Iterator = std::wstring::const_iterator;
 
 xp::wsregex compileClassic(const std::wstring& pattern) {
     xp::wsregex_compiler compiler;
@@ -25,10 +35,355 @@ Span spanOf(const xp::wsmatch& match) {
     return {static_cast<unsigned>(match.position(0)), static_cast<unsigned>(match.length(0))};
 }
 
+// A set of characters: a bit per ASCII character, ranges above; `any` holds everything
+// and `anyAboveAscii` every character above ASCII (for \d, \w and \s, whose members
+// above ASCII are the traits' business).
+struct CharacterSet {
+    uint64_t ascii[2] = {0, 0};
+    std::vector<std::pair<wchar_t, wchar_t>> ranges;
+    bool anyAboveAscii = false;
+    bool any = false;
+
+    void add(wchar_t lo, wchar_t hi) {
+        for (uint32_t c = static_cast<uint32_t>(lo); c <= static_cast<uint32_t>(hi) && c < 128; ++c)
+            ascii[c >> 6] |= uint64_t{1} << (c & 63);
+        if (static_cast<uint32_t>(hi) >= 128) ranges.emplace_back(lo < 128 ? 128 : lo, hi);
+    }
+    void add(const wchar_t* list) {
+        for (; *list != 0; ++list)
+            add(*list, *list);
+    }
+    void merge(const CharacterSet& o) {
+        ascii[0] |= o.ascii[0];
+        ascii[1] |= o.ascii[1];
+        ranges.insert(ranges.end(), o.ranges.begin(), o.ranges.end());
+        anyAboveAscii = anyAboveAscii || o.anyAboveAscii;
+        any = any || o.any;
+    }
+    bool contains(wchar_t c) const {
+        const uint32_t code = static_cast<uint32_t>(c);
+        if (any) return true;
+        if (code < 128) return (ascii[code >> 6] >> (code & 63)) & 1;
+        if (anyAboveAscii) return true;
+        for (const auto& [lo, hi] : ranges) {
+            if (c >= lo && c <= hi) return true;
+        }
+        return false;
+    }
+    static CharacterSet everything() {
+        CharacterSet s;
+        s.any = true;
+        return s;
+    }
+};
+
+// Reads a pattern for the characters that may begin its matches.
+class FirstCharacterReader {
+  public:
+    explicit FirstCharacterReader(const std::wstring& pattern) : p(pattern) {}
+
+    // The characters that begin every match; false when the pattern may match the empty
+    // string, may begin with any character, or is not fully understood here.
+    bool read(CharacterSet& out) {
+        const Reading whole = alternatives();
+        if (failed || at != p.size() || whole.nullable || whole.chars.any) return false;
+        out = whole.chars;
+        return true;
+    }
+
+  private:
+    // What a piece of the pattern may begin with, and whether it may match nothing.
+    struct Reading {
+        CharacterSet chars;
+        bool nullable = false;
+    };
+
+    static Reading zeroWidth() { return {CharacterSet(), true}; }
+
+    bool more() const { return at < p.size(); }
+    wchar_t peek(size_t ahead = 0) const { return at + ahead < p.size() ? p[at + ahead] : L'\0'; }
+    Reading fail() {
+        failed = true;
+        at = p.size();
+        return zeroWidth();
+    }
+
+    // Alternatives up to a ')' or the end.
+    Reading alternatives() {
+        Reading all = sequence();
+        while (!failed && peek() == L'|' && more()) {
+            ++at;
+            const Reading next = sequence();
+            all.chars.merge(next.chars);
+            all.nullable = all.nullable || next.nullable;
+        }
+        return all;
+    }
+
+    // Items up to a '|', a ')' or the end: the first characters of each item as long as
+    // every item before it may match nothing.
+    Reading sequence() {
+        Reading so = zeroWidth();
+        while (!failed && more() && peek() != L'|' && peek() != L')') {
+            const Reading next = item();
+            if (so.nullable) {
+                so.chars.merge(next.chars);
+                so.nullable = next.nullable;
+            }
+        }
+        return so;
+    }
+
+    Reading item() {
+        Reading r = atom();
+        const wchar_t q = peek();
+        if (!more()) return r;
+        if (q == L'?' || q == L'*') {
+            r.nullable = true;
+            ++at;
+        } else if (q == L'+') {
+            ++at;
+        } else if (q == L'{') {
+            unsigned min = 0;
+            if (!counts(min)) return fail();
+            r.nullable = r.nullable || min == 0;
+        } else {
+            return r;
+        }
+        // A lazy or possessive mark changes nothing about the first character.
+        if (more() && (peek() == L'?' || peek() == L'+')) ++at;
+        return r;
+    }
+
+    // {n}, {n,} or {n,m}: true with the least count when well formed.
+    bool counts(unsigned& min) {
+        ++at;
+        if (!isAsciiDigit(peek())) return false;
+        for (min = 0; isAsciiDigit(peek()) && more(); ++at) {
+            if (min > 10000) return false;
+            min = min * 10 + static_cast<unsigned>(peek() - L'0');
+        }
+        if (peek() == L',' && more()) {
+            ++at;
+            while (isAsciiDigit(peek()) && more())
+                ++at;
+        }
+        if (peek() != L'}' || !more()) return false;
+        ++at;
+        return true;
+    }
+
+    Reading atom() {
+        const wchar_t c = p[at++];
+        switch (c) {
+            case L'^':
+            case L'$':
+                return zeroWidth();
+            case L'.':
+                return {CharacterSet::everything(), false};
+            case L'(':
+                return group();
+            case L'[':
+                return bracket();
+            case L'\\':
+                return escape();
+            case L'*':
+            case L'+':
+            case L'?':
+            case L'{':
+                return fail();
+            default: {
+                Reading r;
+                r.chars.add(c, c);
+                return r;
+            }
+        }
+    }
+
+    // After '(': a group, or a look-around, which takes no character of the match.
+    Reading group() {
+        bool lookAround = false;
+        if (peek() == L'?') {
+            if (peek(1) == L':') {
+                at += 2;
+            } else if (peek(1) == L'=' || peek(1) == L'!') {
+                at += 2;
+                lookAround = true;
+            } else if (peek(1) == L'<' && (peek(2) == L'=' || peek(2) == L'!')) {
+                at += 3;
+                lookAround = true;
+            } else {
+                return fail();
+            }
+        }
+        const Reading inside = alternatives();
+        if (failed || peek() != L')' || !more()) return fail();
+        ++at;
+        return lookAround ? zeroWidth() : inside;
+    }
+
+    // The set a class escape stands for, or false for a character escape.
+    static bool classEscape(wchar_t e, CharacterSet& out) {
+        if (e == L'd') {
+            out.add(L'0', L'9');
+        } else if (e == L'w') {
+            out.add(L'0', L'9');
+            out.add(L'a', L'z');
+            out.add(L'A', L'Z');
+            out.add(L'_', L'_');
+        } else if (e == L's') {
+            out.add(L" \t\n\v\f\r");
+        } else if (e == L'D' || e == L'W' || e == L'S') {
+            out.any = true;
+            return true;
+        } else {
+            return false;
+        }
+        out.anyAboveAscii = true;
+        return true;
+    }
+
+    // The character an escape stands for; '\0' for one not read here.
+    static wchar_t escapedCharacter(wchar_t e) {
+        switch (e) {
+            case L'n':
+                return L'\n';
+            case L't':
+                return L'\t';
+            case L'r':
+                return L'\r';
+            case L'f':
+                return L'\f';
+            case L'v':
+                return L'\v';
+            default:
+                if (e == L'\0' || isAsciiLetterOrDigit(e)) return L'\0';
+                return e;
+        }
+    }
+
+    // After '\'.
+    Reading escape() {
+        const wchar_t e = peek();
+        if (!more()) return fail();
+        ++at;
+        Reading r;
+        if (classEscape(e, r.chars)) return r;
+        if (e == L'b' || e == L'B') return zeroWidth();
+        // A back-reference may match anything, or nothing.
+        if (e >= L'1' && e <= L'9') return {CharacterSet::everything(), true};
+        const wchar_t c = escapedCharacter(e);
+        if (c == L'\0') return fail();
+        r.chars.add(c, c);
+        return r;
+    }
+
+    // After '[': single characters, escapes and ranges up to ']'; a negated class may hold
+    // anything.
+    Reading bracket() {
+        Reading r;
+        const bool negated = peek() == L'^';
+        if (negated) ++at;
+        if (peek() == L']') return fail();
+        while (more() && peek() != L']') {
+            wchar_t lo = p[at++];
+            // The engine reads "[:", "[.", "[=" and ":]" as tokens of their own.
+            if (lo == L'[' && (peek() == L':' || peek() == L'.' || peek() == L'=')) return fail();
+            if (lo == L':' && peek() == L']') return fail();
+            if (lo == L'\\') {
+                const wchar_t e = peek();
+                if (!more()) return fail();
+                ++at;
+                if (classEscape(e, r.chars)) {
+                    if (peek() == L'-' && peek(1) != L']') return fail();
+                    continue;
+                }
+                // Inside a class \b is a backspace.
+                lo = escapedCharacter(e);
+                if (lo == L'\0') return fail();
+            }
+            wchar_t hi = lo;
+            if (peek() == L'-' && peek(1) != L']' && at + 1 < p.size()) {
+                at += 1;
+                hi = p[at++];
+                if (hi == L'\\') {
+                    hi = escapedCharacter(peek());
+                    if (!more() || hi == L'\0') return fail();
+                    ++at;
+                } else if (hi == L'[' || (hi == L':' && peek() == L']')) {
+                    return fail();
+                }
+                if (hi < lo) return fail();
+            }
+            r.chars.add(lo, hi);
+        }
+        if (!more()) return fail();
+        ++at;
+        if (negated) r.chars = CharacterSet::everything();
+        return r;
+    }
+
+    const std::wstring& p;
+    size_t at = 0;
+    bool failed = false;
+};
+
+// The characters one of which begins every match, read once from the pattern: where the
+// text holds none of them the engine is not run at all. A pattern the reader does not fully
+// understand, or one that may match the empty string, is always searched.
+class FirstCharacters {
+  public:
+    explicit FirstCharacters(const std::wstring& pattern)
+        : known(FirstCharacterReader(pattern).read(chars)) {}
+
+    // False only when no match can exist in the text.
+    bool mayMatch(const std::wstring& text) const {
+        if (!known) return true;
+        for (wchar_t c : text) {
+            if (chars.contains(c)) return true;
+        }
+        return false;
+    }
+
+  private:
+    CharacterSet chars;
+    bool known;
+};
+
 }  // namespace
 
+struct Regex::Compiled {
+    xp::wsregex regex;
+    FirstCharacters first;
+    xp::wsmatch kept;
+
+    // Calls visit(match) for every match in text order, as the engine's iterator finds them
+    // with the default flags, until visit returns false. After an empty match the next one
+    // may not be empty at the same place; the search start keeps the whole text before it
+    // in view (for look-behinds, ^ and \b).
+    template <class Visit>
+    void eachMatch(const std::wstring& text, Visit visit) {
+        // The engine's empty expression matches nothing.
+        if (regex.regex_id() == 0 || !first.mayMatch(text)) return;
+        using Access = xp::detail::core_access<Iterator>;
+        const xp::detail::regex_impl<Iterator>& impl = *Access::get_regex_impl(regex);
+        xp::detail::match_state<Iterator> state(text.begin(), text.end(), kept, impl,
+                                                xp::regex_constants::match_default);
+        bool notNull = false;
+        for (;;) {
+            state.reset(kept, impl);
+            if (!xp::detail::regex_search_impl(state, regex, notNull)) return;
+            Access::set_base(kept, state.begin_);
+            state.cur_ = state.next_search_ = kept[0].second;
+            notNull = kept.length() == 0;
+            if (!visit(static_cast<const xp::wsmatch&>(kept))) return;
+        }
+    }
+};
+
 Regex::Regex(const std::wstring& pattern)
-    : source(pattern), compiled(new Compiled{compileClassic(pattern)}) {}
+    : source(pattern),
+      compiled(new Compiled{compileClassic(pattern), FirstCharacters(pattern), {}}) {}
 
 Regex::Regex(Regex&& other) noexcept = default;
 Regex& Regex::operator=(Regex&& other) noexcept = default;
@@ -36,23 +391,28 @@ Regex::~Regex() = default;
 
 Spans Regex::findAll(const std::wstring& text) const {
     Spans spans;
-    for (xp::wsregex_iterator it(text.begin(), text.end(), compiled->regex), end; it != end; ++it)
-        spans.push_back(spanOf(*it));
+    compiled->eachMatch(text, [&](const xp::wsmatch& match) {
+        spans.push_back(spanOf(match));
+        return true;
+    });
     return spans;
 }
 
 void Regex::forEach(std::wstring& text, const std::function<void(const Span&)>& visit) const {
-    const std::wstring& searched = text;
-    for (xp::wsregex_iterator it(searched.begin(), searched.end(), compiled->regex), end; it != end;
-         ++it)
-        visit(spanOf(*it));
+    compiled->eachMatch(text, [&](const xp::wsmatch& match) {
+        visit(spanOf(match));
+        return true;
+    });
 }
 
 bool Regex::search(const std::wstring& text, Span* first) const {
-    xp::wsmatch match;
-    if (!xp::regex_search(text, match, compiled->regex)) return false;
-    if (first != nullptr) *first = spanOf(match);
-    return true;
+    bool found = false;
+    compiled->eachMatch(text, [&](const xp::wsmatch& match) {
+        found = true;
+        if (first != nullptr) *first = spanOf(match);
+        return false;
+    });
+    return found;
 }
 
 std::vector<Regex::Replacement> Regex::replacements(const std::wstring& text,
@@ -62,8 +422,10 @@ std::vector<Regex::Replacement> Regex::replacements(const std::wstring& text,
                                                             ? xp::regex_constants::format_default
                                                             : xp::regex_constants::format_all;
     std::vector<Replacement> result;
-    for (xp::wsregex_iterator it(text.begin(), text.end(), compiled->regex), end; it != end; ++it)
-        result.push_back({spanOf(*it), it->format(format.c_str(), syntax)});
+    compiled->eachMatch(text, [&](const xp::wsmatch& match) {
+        result.push_back({spanOf(match), match.format(format.c_str(), syntax)});
+        return true;
+    });
     return result;
 }
 
