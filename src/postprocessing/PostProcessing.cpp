@@ -73,6 +73,12 @@ void PostProcessing::setDateTimeKeywords(const std::vector<std::wstring>& keywor
     groups.push_back(datetimekeywords_{keywords, distanceFactor, heightFactor});
 }
 
+void PostProcessing::addLocaleKeywordGroups(const std::vector<LocaleKeywordGroup>& groups,
+                                            float heightFactor) {
+    for (const LocaleKeywordGroup& group : groups)
+        setDateTimeKeywords(group.keywords, group.distanceFactor, heightFactor, true);
+}
+
 bool PostProcessing::_findKeyword(const std::wstring& text,
                                   const std::vector<std::wstring>& keywords) {
     return std::any_of(keywords.begin(), keywords.end(), [&](const std::wstring& keyword) {

@@ -37,6 +37,12 @@ struct datetimekeywords_ {
     float heightFactor;
 };
 
+// A locale's group of date-and-time keywords: its distance factor and its keywords.
+struct LocaleKeywordGroup {
+    float distanceFactor;
+    std::vector<std::wstring> keywords;
+};
+
 // An x-height glyph: a c e n o r s t u v w x z + U+00F7 ':'.
 bool isXHeightChar(unsigned int c);
 
@@ -75,6 +81,8 @@ class PostProcessing {
     PatternMatcher* getPatternCorrector() const { return patternCorrector.get(); }
     void setDateTimeKeywords(const std::vector<std::wstring>& keywords, float distanceFactor,
                              float heightFactor, bool contains);
+    // Appends a locale's groups, all searched inside words with the one height factor.
+    void addLocaleKeywordGroups(const std::vector<LocaleKeywordGroup>& groups, float heightFactor);
     // Some keyword occurs in text.
     bool _findKeyword(const std::wstring& text, const std::vector<std::wstring>& keywords);
     // Some keyword equals text.

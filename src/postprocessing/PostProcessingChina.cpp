@@ -9,12 +9,7 @@ namespace OMNA {
 
 namespace {
 
-struct KeywordGroupRow {
-    float distanceFactor;
-    std::vector<std::wstring> keywords;
-};
-
-std::vector<KeywordGroupRow> chineseKeywordGroups() {
+std::vector<LocaleKeywordGroup> chineseKeywordGroups() {
     return {
         // 年 月 日
         {0.3f, {L"\u5E74", L"\u6708", L"\u65E5"}},
@@ -56,8 +51,7 @@ PostProcessingChina::PostProcessingChina(unsigned int categoryMask, unsigned sho
     : PostProcessing(categoryMask, auxValue), localeMatcher(new PatternMatcherChina()) {
     setPatternCorrector(localeMatcher);
     variantCode = 1;
-    for (const KeywordGroupRow& row : chineseKeywordGroups())
-        setDateTimeKeywords(row.keywords, row.distanceFactor, 1.0f, true);
+    addLocaleKeywordGroups(chineseKeywordGroups(), 1.0f);
 }
 
 PostProcessingChina::~PostProcessingChina() = default;

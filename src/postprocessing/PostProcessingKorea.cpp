@@ -20,13 +20,8 @@ namespace OMNA {
 
 namespace {
 
-struct KeywordGroupRow {
-    float distanceFactor;
-    std::vector<std::wstring> keywords;
-};
-
 // Appended after the English groups; all searched inside a word, all with height factor 1.
-std::vector<KeywordGroupRow> koreanKeywordGroups() {
+std::vector<LocaleKeywordGroup> koreanKeywordGroups() {
     return {
         // 년 월 일 화 수 목 금 토 평
         {0.3f,
@@ -169,8 +164,7 @@ PostProcessingKorea::PostProcessingKorea(unsigned int categoryMask, unsigned sho
                                          PatternMatcher* matcher)
     : PostProcessing(categoryMask, auxValue) {
     setPatternCorrector(matcher);
-    for (const KeywordGroupRow& row : koreanKeywordGroups())
-        setDateTimeKeywords(row.keywords, row.distanceFactor, kKeywordHeightFactor, true);
+    addLocaleKeywordGroups(koreanKeywordGroups(), kKeywordHeightFactor);
     addressDetector = std::make_unique<AddressDetectorKorea>();
 }
 
