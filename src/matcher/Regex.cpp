@@ -5,10 +5,12 @@
 // match_results kept with the compiled expression: a fresh match_results allocates and fills
 // the engine's sub-match stack on every search, which costs far more than most searches
 // themselves. The library is single-threaded, so one kept result per expression suffices.
-// Before the engine runs, a test of the characters that may begin a match skips the texts
-// that cannot hold one.
+// Before the engine runs, bounds read from the pattern skip the texts that cannot hold a
+// match.
 #include "matcher/Regex.h"
 
+#include <algorithm>
+#include <array>
 #include <boost/xpressive/xpressive_dynamic.hpp>
 #include <cstdint>
 #include <locale>
@@ -70,6 +72,30 @@ struct CharacterSet {
         }
         return false;
     }
+    // Whether every member of o is a member here (ranges compared one by one, so a range
+    // split over two of ours reads as not covered).
+    bool covers(const CharacterSet& o) const {
+        if (any) return true;
+        if (o.any || (o.anyAboveAscii && !anyAboveAscii)) return false;
+        if ((o.ascii[0] & ~ascii[0]) != 0 || (o.ascii[1] & ~ascii[1]) != 0) return false;
+        if (anyAboveAscii) return true;
+        for (const auto& [olo, ohi] : o.ranges) {
+            bool inside = false;
+            for (const auto& [lo, hi] : ranges)
+                inside = inside || (lo <= olo && ohi <= hi);
+            if (!inside) return false;
+        }
+        return true;
+    }
+    // A rough count of the members, to prefer the rarer of two sets.
+    unsigned weight() const {
+        if (any || anyAboveAscii) return 1u << 20;
+        unsigned w =
+            static_cast<unsigned>(__builtin_popcountll(ascii[0]) + __builtin_popcountll(ascii[1]));
+        for (const auto& [lo, hi] : ranges)
+            w += std::min<unsigned>(static_cast<unsigned>(hi - lo) + 1, 16);
+        return w;
+    }
     static CharacterSet everything() {
         CharacterSet s;
         s.any = true;
@@ -77,28 +103,65 @@ struct CharacterSet {
     }
 };
 
-// Reads a pattern for the characters that may begin its matches.
-class FirstCharacterReader {
+// Reads a pattern for what every match of it holds: the characters one of which begins it,
+// whether it may be empty, its least length, and the least number of its characters that
+// belong to each of a few sets, the targets. A first reading collects the sets of the
+// pattern's atoms as the targets of a second.
+class PatternReader {
   public:
-    explicit FirstCharacterReader(const std::wstring& pattern) : p(pattern) {}
+    static constexpr size_t kMaxTargets = 8;
+    using Counts = std::array<unsigned, kMaxTargets>;
 
-    // The characters that begin every match; false when the pattern may match the empty
-    // string, may begin with any character, or is not fully understood here.
-    bool read(CharacterSet& out) {
-        const Reading whole = alternatives();
-        if (failed || at != p.size() || whole.nullable || whole.chars.any) return false;
-        out = whole.chars;
-        return true;
-    }
+    PatternReader(const std::wstring& pattern, const std::vector<CharacterSet>* targets)
+        : p(pattern), targets(targets) {}
 
-  private:
-    // What a piece of the pattern may begin with, and whether it may match nothing.
     struct Reading {
         CharacterSet chars;
         bool nullable = false;
+        unsigned minLength = 0;
+        Counts need{};
     };
 
-    static Reading zeroWidth() { return {CharacterSet(), true}; }
+    // False when the pattern is not fully understood here.
+    bool read(Reading& out) {
+        out = alternatives();
+        return !failed && at == p.size();
+    }
+
+    // The distinct sets of the pattern's atoms (the first few), read without targets.
+    const std::vector<CharacterSet>& atomSets() const { return candidates; }
+
+  private:
+    static constexpr unsigned kCap = 1u << 20;
+    static unsigned plus(unsigned a, unsigned b) { return std::min(a + b, kCap); }
+    static unsigned times(unsigned a, unsigned n) {
+        return static_cast<unsigned>(std::min<uint64_t>(uint64_t{a} * n, kCap));
+    }
+    static void add(Counts& to, const Counts& more) {
+        for (size_t i = 0; i < kMaxTargets; ++i)
+            to[i] = plus(to[i], more[i]);
+    }
+
+    static Reading zeroWidth() { return {CharacterSet(), true, 0, {}}; }
+
+    // One character out of the set. Only the first reading collects candidates and first
+    // characters; a counting one needs neither.
+    Reading consume(const CharacterSet& set, bool candidate = true) {
+        Reading r{CharacterSet(), false, 1, {}};
+        if (targets != nullptr) {
+            for (size_t i = 0; i < targets->size(); ++i)
+                r.need[i] = (*targets)[i].covers(set) ? 1 : 0;
+            return r;
+        }
+        if (candidate && !set.any && candidates.size() < kMaxTargets) {
+            bool seen = false;
+            for (const CharacterSet& c : candidates)
+                seen = seen || (c.covers(set) && set.covers(c));
+            if (!seen) candidates.push_back(set);
+        }
+        r.chars = set;
+        return r;
+    }
 
     bool more() const { return at < p.size(); }
     wchar_t peek(size_t ahead = 0) const { return at + ahead < p.size() ? p[at + ahead] : L'\0'; }
@@ -116,6 +179,9 @@ class FirstCharacterReader {
             const Reading next = sequence();
             all.chars.merge(next.chars);
             all.nullable = all.nullable || next.nullable;
+            all.minLength = std::min(all.minLength, next.minLength);
+            for (size_t i = 0; i < kMaxTargets; ++i)
+                all.need[i] = std::min(all.need[i], next.need[i]);
         }
         return all;
     }
@@ -130,6 +196,8 @@ class FirstCharacterReader {
                 so.chars.merge(next.chars);
                 so.nullable = next.nullable;
             }
+            so.minLength = plus(so.minLength, next.minLength);
+            add(so.need, next.need);
         }
         return so;
     }
@@ -138,18 +206,21 @@ class FirstCharacterReader {
         Reading r = atom();
         const wchar_t q = peek();
         if (!more()) return r;
+        unsigned min = 1;
         if (q == L'?' || q == L'*') {
-            r.nullable = true;
+            min = 0;
             ++at;
         } else if (q == L'+') {
             ++at;
         } else if (q == L'{') {
-            unsigned min = 0;
             if (!counts(min)) return fail();
-            r.nullable = r.nullable || min == 0;
         } else {
             return r;
         }
+        r.nullable = r.nullable || min == 0;
+        r.minLength = times(r.minLength, min);
+        for (unsigned& n : r.need)
+            n = times(n, min);
         // A lazy or possessive mark changes nothing about the first character.
         if (more() && (peek() == L'?' || peek() == L'+')) ++at;
         return r;
@@ -180,7 +251,7 @@ class FirstCharacterReader {
             case L'$':
                 return zeroWidth();
             case L'.':
-                return {CharacterSet::everything(), false};
+                return consume(CharacterSet::everything());
             case L'(':
                 return group();
             case L'[':
@@ -193,9 +264,10 @@ class FirstCharacterReader {
             case L'{':
                 return fail();
             default: {
-                Reading r;
-                r.chars.add(c, c);
-                return r;
+                CharacterSet one;
+                one.add(c, c);
+                // A single letter or digit is too common in text to be worth counting.
+                return consume(one, !isAsciiLetterOrDigit(c));
             }
         }
     }
@@ -267,21 +339,21 @@ class FirstCharacterReader {
         const wchar_t e = peek();
         if (!more()) return fail();
         ++at;
-        Reading r;
-        if (classEscape(e, r.chars)) return r;
+        CharacterSet set;
+        if (classEscape(e, set)) return consume(set);
         if (e == L'b' || e == L'B') return zeroWidth();
         // A back-reference may match anything, or nothing.
-        if (e >= L'1' && e <= L'9') return {CharacterSet::everything(), true};
+        if (e >= L'1' && e <= L'9') return {CharacterSet::everything(), true, 0, {}};
         const wchar_t c = escapedCharacter(e);
         if (c == L'\0') return fail();
-        r.chars.add(c, c);
-        return r;
+        set.add(c, c);
+        return consume(set);
     }
 
     // After '[': single characters, escapes and ranges up to ']'; a negated class may hold
     // anything.
     Reading bracket() {
-        Reading r;
+        CharacterSet set;
         const bool negated = peek() == L'^';
         if (negated) ++at;
         if (peek() == L']') return fail();
@@ -294,7 +366,7 @@ class FirstCharacterReader {
                 const wchar_t e = peek();
                 if (!more()) return fail();
                 ++at;
-                if (classEscape(e, r.chars)) {
+                if (classEscape(e, set)) {
                     if (peek() == L'-' && peek(1) != L']') return fail();
                     continue;
                 }
@@ -315,46 +387,80 @@ class FirstCharacterReader {
                 }
                 if (hi < lo) return fail();
             }
-            r.chars.add(lo, hi);
+            set.add(lo, hi);
         }
         if (!more()) return fail();
         ++at;
-        if (negated) r.chars = CharacterSet::everything();
-        return r;
+        return consume(negated ? CharacterSet::everything() : set);
     }
 
     const std::wstring& p;
+    const std::vector<CharacterSet>* targets;
     size_t at = 0;
     bool failed = false;
+    std::vector<CharacterSet> candidates;
 };
 
-// The characters one of which begins every match, read once from the pattern: where the
-// text holds none of them the engine is not run at all. A pattern the reader does not fully
-// understand, or one that may match the empty string, is always searched.
-class FirstCharacters {
+// Tests, read once from the pattern, that tell texts where no match can exist: too short,
+// without a character that could begin a match, or with fewer characters of one set than
+// every match holds. The set is the candidate that asks most of a match for its size.
+// A pattern the reader does not fully understand is always searched.
+class MatchBounds {
   public:
-    explicit FirstCharacters(const std::wstring& pattern)
-        : known(FirstCharacterReader(pattern).read(chars)) {}
+    explicit MatchBounds(const std::wstring& pattern) {
+        PatternReader reader(pattern, nullptr);
+        PatternReader::Reading whole;
+        if (!reader.read(whole)) return;
+        minLength = whole.minLength;
+        if (!whole.nullable && !whole.chars.any) first = whole.chars;
+        const std::vector<CharacterSet>& candidates = reader.atomSets();
+        PatternReader counting(pattern, &candidates);
+        PatternReader::Reading counts;
+        if (!counting.read(counts)) return;
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            const unsigned n = counts.need[i];
+            // More required characters per member of the set is the stricter test.
+            if (n != 0 && (need == 0 || uint64_t{n} * counted.weight() >
+                                            uint64_t{need} * candidates[i].weight())) {
+                counted = candidates[i];
+                need = n;
+            }
+        }
+    }
 
     // False only when no match can exist in the text.
     bool mayMatch(const std::wstring& text) const {
-        if (!known) return true;
+        if (text.size() < minLength) return false;
+        if (!first.any && !holdsAny(text)) return false;
+        return need == 0 || enoughCounted(text);
+    }
+
+  private:
+    bool holdsAny(const std::wstring& text) const {
         for (wchar_t c : text) {
-            if (chars.contains(c)) return true;
+            if (first.contains(c)) return true;
+        }
+        return false;
+    }
+    bool enoughCounted(const std::wstring& text) const {
+        unsigned found = 0;
+        for (wchar_t c : text) {
+            if (counted.contains(c) && ++found >= need) return true;
         }
         return false;
     }
 
-  private:
-    CharacterSet chars;
-    bool known;
+    unsigned minLength = 0;
+    CharacterSet first = CharacterSet::everything();
+    CharacterSet counted;
+    unsigned need = 0;
 };
 
 }  // namespace
 
 struct Regex::Compiled {
     xp::wsregex regex;
-    FirstCharacters first;
+    MatchBounds bounds;
     xp::wsmatch kept;
 
     // Calls visit(match) for every match in text order, as the engine's iterator finds them
@@ -364,7 +470,7 @@ struct Regex::Compiled {
     template <class Visit>
     void eachMatch(const std::wstring& text, Visit visit) {
         // The engine's empty expression matches nothing.
-        if (regex.regex_id() == 0 || !first.mayMatch(text)) return;
+        if (regex.regex_id() == 0 || !bounds.mayMatch(text)) return;
         using Access = xp::detail::core_access<Iterator>;
         const xp::detail::regex_impl<Iterator>& impl = *Access::get_regex_impl(regex);
         xp::detail::match_state<Iterator> state(text.begin(), text.end(), kept, impl,
@@ -382,8 +488,7 @@ struct Regex::Compiled {
 };
 
 Regex::Regex(const std::wstring& pattern)
-    : source(pattern),
-      compiled(new Compiled{compileClassic(pattern), FirstCharacters(pattern), {}}) {}
+    : source(pattern), compiled(new Compiled{compileClassic(pattern), MatchBounds(pattern), {}}) {}
 
 Regex::Regex(Regex&& other) noexcept = default;
 Regex& Regex::operator=(Regex&& other) noexcept = default;
