@@ -218,6 +218,9 @@ class PatternMatcher {
     // The network-based run-of-words body: every path of the network over the words,
     // overlaps removed, each as a result with its Points' texts joined (uncorrected).
     std::vector<ParsingResult_> matchingByNetwork(NodeNetwork* network, std::vector<Word*>& words);
+    // The e-mail network's results, each corrected and its label cut; a result that the cut
+    // leaves empty is still a result.
+    std::vector<ParsingResult_> correctedEmailsByNetwork(std::vector<Word*>& words);
     // A path as a result: its start and its Points' texts joined, uncorrected.
     static ParsingResult_ resultOf(const NetworkPath& path);
     // Cuts a leading "email", "e-mail" or "e." label off an e-mail result found in words.

@@ -218,12 +218,7 @@ PatternMatcherChina::~PatternMatcherChina() {
 }
 
 std::vector<ParsingResult_> PatternMatcherChina::matchingEmail(std::vector<Word*>& words) {
-    std::vector<ParsingResult_> results = matchingByNetwork(emailNetwork, words);
-    for (ParsingResult_& result : results) {
-        correctEmail(result.text);
-        cutEmailLabel(result, words);
-    }
-    return results;
+    return correctedEmailsByNetwork(words);
 }
 
 std::vector<ParsingResult_> PatternMatcherChina::matchingURL(std::vector<Word*>& words) {

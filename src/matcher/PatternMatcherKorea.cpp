@@ -119,14 +119,7 @@ void PatternMatcherKorea::filterResult(WordLine& line, std::vector<CategorizedPa
 }
 
 std::vector<ParsingResult_> PatternMatcherKorea::matchingEmail(std::vector<Word*>& words) {
-    std::vector<ParsingResult_> results = matchingByNetwork(emailNetwork, words);
-    // The length stays that of the text as found unless a label is cut; a result that the
-    // cut leaves empty is still a result.
-    for (ParsingResult_& result : results) {
-        correctEmail(result.text);
-        cutEmailLabel(result, words);
-    }
-    return results;
+    return correctedEmailsByNetwork(words);
 }
 
 std::vector<ParsingResult_> PatternMatcherKorea::matchingURL(std::vector<Word*>& words) {

@@ -373,6 +373,16 @@ std::vector<ParsingResult_> PatternMatcher::matchingByNetwork(NodeNetwork* netwo
     return results;
 }
 
+std::vector<ParsingResult_> PatternMatcher::correctedEmailsByNetwork(std::vector<Word*>& words) {
+    std::vector<ParsingResult_> results = matchingByNetwork(emailNetwork, words);
+    // The length stays that of the text as found unless a label is cut.
+    for (ParsingResult_& result : results) {
+        correctEmail(result.text);
+        cutEmailLabel(result, words);
+    }
+    return results;
+}
+
 std::vector<ParsingResult_> PatternMatcher::matchingDatetime(std::vector<Word*>& words) {
     std::vector<ParsingResult_> results;
     for (NetworkPath& path : longestPaths(*this, datetimeNetwork, words)) {
