@@ -122,6 +122,13 @@ inline std::wstring wide(const wyn::wstring& s) {
     return std::wstring(s.data(), s.data() + s.size());
 }
 
+// The text of a word made of the text after the URL output pairs.
+inline std::wstring rewrittenByURLPairs(PatternMatcher& matcher, const std::wstring& text) {
+    std::unique_ptr<Word> word(makeWord(text));
+    matcher.applyOutputReplacingURLRegexes(*word);
+    return word->getText();
+}
+
 // "start+length" of each span, separated by blanks.
 inline std::string show(const Spans& spans) {
     std::ostringstream out;

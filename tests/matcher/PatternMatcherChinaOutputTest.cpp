@@ -11,12 +11,6 @@ namespace {
 using namespace testing;
 using ChinaOutput = ChinaMatcherTest;
 
-std::wstring rewrittenByURLPairs(PatternMatcher& matcher, const std::wstring& text) {
-    std::unique_ptr<Word> word(makeWord(text));
-    matcher.applyOutputReplacingURLRegexes(*word);
-    return word->getText();
-}
-
 TEST_F(ChinaOutput, RepairsTheSchemeHostAndDomainOfURLs) {
     const struct {
         std::wstring text, expected;

@@ -11,12 +11,6 @@ namespace {
 using namespace testing;
 using KoreaOutput = KoreaMatcherTest;
 
-std::wstring rewrittenByURLPairs(PatternMatcher& matcher, const std::wstring& text) {
-    std::unique_ptr<Word> word(makeWord(text));
-    matcher.applyOutputReplacingURLRegexes(*word);
-    return word->getText();
-}
-
 TEST_F(KoreaOutput, RepairsTheSchemeHostAndDomainOfURLs) {
     const struct {
         std::wstring text, expected;

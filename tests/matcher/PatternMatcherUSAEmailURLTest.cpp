@@ -112,11 +112,8 @@ TEST_F(USAEmailURL, URLPairsRestoreTheirWordsAndLeaveRunsOfDashes) {
         {L"X.C0M", L"X.COM"},
         {L"at 5prn", L"at 5pm"},
     };
-    for (const auto& [text, restored] : cases) {
-        std::unique_ptr<Word> word(makeWord(text));
-        usa->applyOutputReplacingURLRegexes(*word);
-        EXPECT_EQ(word->getText(), restored);
-    }
+    for (const auto& [text, restored] : cases)
+        EXPECT_EQ(rewrittenByURLPairs(*usa, text), restored) << ascii(text);
 }
 
 }  // namespace
