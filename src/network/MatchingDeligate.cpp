@@ -18,21 +18,23 @@ namespace {
 
 const wchar_t kBlank = L' ';
 
-NetworkPath::Point candidate(std::wstring_view text, unsigned pos, unsigned length, float cost) {
-    NetworkPath::Point p;
-    p.text = std::wstring(text);
-    p.pos = pos;
-    p.length = length;
-    p.cost = cost;
-    return p;
-}
+using Candidate = Candidates::Candidate;
 
 // A candidate of the first n characters of the blank-free rest: it covers the rest up to the
 // last of them, and costs the weight when that skipped blanks.
-NetworkPath::Point strippedCandidate(const ConvertedText& text, unsigned pos, unsigned n,
-                                     float weight) {
+Candidate strippedCandidate(const ConvertedText& text, unsigned pos, unsigned n, float weight) {
     const unsigned length = text.span(pos, n);
-    return candidate(text.strippedRest(pos).substr(0, n), pos, length, length == n ? 0.0f : weight);
+    return {text.strippedRest(pos).substr(0, n), length, length == n ? 0.0f : weight};
+}
+
+// A test's own candidates as the Points its plain match appends.
+template <typename Test>
+void matchPlain(Test& test, const std::wstring& text, unsigned pos, ConversionMap* map,
+                std::vector<NetworkPath::Point>& out, float weight) {
+    const ConvertedText plain(text, nullptr);
+    Candidates found;
+    test.matchText(plain, pos, map, found, weight);
+    found.appendTo(out, pos);
 }
 
 unsigned digitCount(int value) {
@@ -72,9 +74,26 @@ void MatchingDeligate::match(const std::wstring& text, unsigned pos, ConversionM
     if (callback != nullptr) callback(text, pos, map, out, weight);
 }
 
+void Candidates::appendTo(std::vector<NetworkPath::Point>& out, unsigned pos) const {
+    for (const Candidate& c : list) {
+        NetworkPath::Point p;
+        p.text = std::wstring(c.text);
+        p.pos = pos;
+        p.length = c.length;
+        p.cost = c.cost;
+        out.push_back(std::move(p));
+    }
+}
+
 void MatchingDeligate::matchText(const ConvertedText& text, unsigned pos, ConversionMap* map,
-                                 std::vector<NetworkPath::Point>& out, float weight) {
-    match(text.text(), pos, map, out, weight);
+                                 Candidates& out, float weight) {
+    const size_t first = out.called.size();
+    match(text.text(), pos, map, out.called, weight);
+    // The Points stay where they are while the candidates are followed.
+    for (size_t i = first; i < out.called.size(); ++i) {
+        const NetworkPath::Point& p = out.called[i];
+        out.list.push_back({p.text, p.length, p.cost});
+    }
 }
 
 std::vector<std::wstring> MatchingDeligate::untilNull(std::initializer_list<const wchar_t*> list) {
@@ -119,11 +138,11 @@ const std::vector<unsigned>* DictMatchingDeligate::lettered(wchar_t letter) cons
 
 void DictMatchingDeligate::match(const std::wstring& text, unsigned pos, ConversionMap* map,
                                  std::vector<NetworkPath::Point>& out, float weight) {
-    matchText(ConvertedText(text, nullptr), pos, map, out, weight);
+    matchPlain(*this, text, pos, map, out, weight);
 }
 
 void DictMatchingDeligate::matchText(const ConvertedText& text, unsigned pos, ConversionMap*,
-                                     std::vector<NetworkPath::Point>& out, float weight) {
+                                     Candidates& out, float weight) {
     const std::wstring_view rest = text.rest(pos);
     const std::vector<unsigned>* tried = &allWords;
     if (!rest.empty() && rest[0] != kBlank) {
@@ -135,12 +154,12 @@ void DictMatchingDeligate::matchText(const ConvertedText& text, unsigned pos, Co
         // A rest no longer than the word is walked against the word and would let its
         // blanks stand for the word's letters; only the word itself matches there.
         if (rest.size() <= word.size()) {
-            if (rest == word) out.push_back(candidate(word, pos, word.size(), 0.0f));
+            if (rest == word) out.list.push_back({word, static_cast<unsigned>(word.size()), 0.0f});
             continue;
         }
         unsigned n = string_matching_ignore_space(word, rest);
         if (n >= word.size()) {
-            out.push_back(candidate(word, pos, n, n == word.size() ? 0.0f : weight));
+            out.list.push_back({word, n, n == word.size() ? 0.0f : weight});
         }
     }
 }
@@ -179,13 +198,14 @@ size_t RegexMatchingDeligate::patternCount() const {
 
 void RegexMatchingDeligate::match(const std::wstring& text, unsigned pos, ConversionMap* map,
                                   std::vector<NetworkPath::Point>& out, float weight) {
-    matchText(ConvertedText(text, nullptr), pos, map, out, weight);
+    matchPlain(*this, text, pos, map, out, weight);
 }
 
 int RegexMatchingDeligate::matchAt(size_t i, std::wstring_view text,
                                    std::wstring::const_iterator begin,
-                                   std::wstring::const_iterator end, size_t& reach) {
-    const int length = compiled->simple[i].match(text, reach);
+                                   std::wstring::const_iterator end, RepetitionStops& stops,
+                                   size_t& reach) {
+    const int length = compiled->simple[i].match(text, reach, stops);
     if (length != SimplePattern::kUnknown) return length;
     reach = std::wstring_view::npos;
     xp::wsmatch& results = compiled->results;
@@ -196,19 +216,21 @@ int RegexMatchingDeligate::matchAt(size_t i, std::wstring_view text,
 }
 
 void RegexMatchingDeligate::matchText(const ConvertedText& text, unsigned pos, ConversionMap*,
-                                      std::vector<NetworkPath::Point>& out, float weight) {
+                                      Candidates& out, float weight) {
     const std::wstring_view stripped = text.strippedRest(pos);
     // The blank-free rest and the rest agree up to the rest's first blank; a regex that read
     // no further finds the same there, a candidate already given.
     const size_t unbroken = text.unbrokenLength(pos);
     const bool holdsBlank = text.restHoldsBlank(pos);
-    const size_t first = out.size();
+    std::vector<Candidate>& list = out.list;
+    const size_t first = list.size();
     for (size_t i = 0; i < restDiffers.size(); ++i) {
         size_t reach = 0;
-        const int length = matchAt(i, stripped, text.strippedBegin(pos), text.strippedEnd(), reach);
+        const int length = matchAt(i, stripped, text.strippedBegin(pos), text.strippedEnd(),
+                                   text.strippedRestStops(), reach);
         restDiffers[i] = holdsBlank && reach > unbroken;
         if (length >= 0)
-            out.push_back(strippedCandidate(text, pos, static_cast<unsigned>(length), weight));
+            list.push_back(strippedCandidate(text, pos, static_cast<unsigned>(length), weight));
     }
     if (!holdsBlank) return;
     // The same matches over the rest with its blanks; a candidate this test already gave
@@ -218,13 +240,14 @@ void RegexMatchingDeligate::matchText(const ConvertedText& text, unsigned pos, C
     for (size_t i = 0; i < restDiffers.size(); ++i) {
         if (!restDiffers[i]) continue;
         size_t reach = 0;
-        const int length = matchAt(i, rest, text.restBegin(pos), text.end(), reach);
+        const int length =
+            matchAt(i, rest, text.restBegin(pos), text.end(), text.restStops(), reach);
         if (length < 0) continue;
-        NetworkPath::Point p = candidate(rest.substr(0, length), pos, length, 0.0f);
-        bool repeated = std::any_of(out.begin() + first, out.end(), [&p](const auto& q) {
-            return q.text == p.text && q.length == p.length && q.cost == p.cost;
+        const Candidate c{rest.substr(0, length), static_cast<unsigned>(length), 0.0f};
+        bool repeated = std::any_of(list.begin() + first, list.end(), [&c](const Candidate& q) {
+            return q.text == c.text && q.length == c.length && q.cost == c.cost;
         });
-        if (!repeated) out.push_back(p);
+        if (!repeated) list.push_back(c);
     }
 }
 
@@ -238,11 +261,11 @@ NumberMatchingDeligate::NumberMatchingDeligate(int min, int max)
 
 void NumberMatchingDeligate::match(const std::wstring& text, unsigned pos, ConversionMap* map,
                                    std::vector<NetworkPath::Point>& out, float weight) {
-    matchText(ConvertedText(text, nullptr), pos, map, out, weight);
+    matchPlain(*this, text, pos, map, out, weight);
 }
 
 void NumberMatchingDeligate::matchText(const ConvertedText& text, unsigned pos, ConversionMap*,
-                                       std::vector<NetworkPath::Point>& out, float weight) {
+                                       Candidates& out, float weight) {
     const std::wstring_view stripped = text.strippedRest(pos);
     unsigned k = 0;
     long long value = 0;
@@ -253,7 +276,7 @@ void NumberMatchingDeligate::matchText(const ConvertedText& text, unsigned pos, 
             value = value * 10 + (stripped[k] - L'0');
         }
         if (value >= min && value <= max)
-            out.push_back(strippedCandidate(text, pos, length, weight));
+            out.list.push_back(strippedCandidate(text, pos, length, weight));
     }
 }
 

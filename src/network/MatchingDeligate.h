@@ -26,6 +26,27 @@ class ConvertedText;
 typedef void (*MatchCallback)(const std::wstring& text, unsigned pos, ConversionMap* map,
                               std::vector<NetworkPath::Point>& out, float weight);
 
+// What one test call finds at a position during a search. A candidate's text is a view, of
+// the search's text, of one of the test's words or of a Point a callback appended to
+// `called`, that is copied only into the paths recorded.
+struct Candidates {
+    struct Candidate {
+        std::wstring_view text;
+        unsigned length;
+        float cost;
+    };
+
+    void clear() {
+        list.clear();
+        called.clear();
+    }
+    // The candidates as Points of no node at pos, appended to out.
+    void appendTo(std::vector<NetworkPath::Point>& out, unsigned pos) const;
+
+    std::vector<Candidate> list;
+    std::vector<NetworkPath::Point> called;
+};
+
 // Walks the shorter string against the longer one, skipping blanks on either side; the
 // number of steps when the shorter was consumed, else 0 (also 0 for an empty shorter).
 unsigned string_matching_ignore_space(std::wstring_view a, std::wstring_view b);
@@ -44,7 +65,7 @@ class MatchingDeligate {
     // The same over a search's text as the node's map converted it; the word, regex and
     // number tests read it in place.
     virtual void matchText(const ConvertedText& text, unsigned pos, ConversionMap* map,
-                           std::vector<NetworkPath::Point>& out, float weight);
+                           Candidates& out, float weight);
 
     // False where the test is known to append nothing at pos: the rest there begins with no
     // character a candidate can begin with, neither as it is nor after its blanks.
@@ -92,8 +113,8 @@ class DictMatchingDeligate : public MatchingDeligate {
 
     void match(const std::wstring& text, unsigned pos, ConversionMap* map,
                std::vector<NetworkPath::Point>& out, float weight) override;
-    void matchText(const ConvertedText& text, unsigned pos, ConversionMap* map,
-                   std::vector<NetworkPath::Point>& out, float weight) override;
+    void matchText(const ConvertedText& text, unsigned pos, ConversionMap* map, Candidates& out,
+                   float weight) override;
 
     std::vector<std::wstring> words;
 
@@ -126,8 +147,8 @@ class RegexMatchingDeligate : public MatchingDeligate {
 
     void match(const std::wstring& text, unsigned pos, ConversionMap* map,
                std::vector<NetworkPath::Point>& out, float weight) override;
-    void matchText(const ConvertedText& text, unsigned pos, ConversionMap* map,
-                   std::vector<NetworkPath::Point>& out, float weight) override;
+    void matchText(const ConvertedText& text, unsigned pos, ConversionMap* map, Candidates& out,
+                   float weight) override;
 
     // The number of patterns compiled.
     size_t patternCount() const;
@@ -139,7 +160,7 @@ class RegexMatchingDeligate : public MatchingDeligate {
     // The length of regex i's match at the start of the text, or -1; `reach` as for
     // SimplePattern::match, or past any text when the engine matched.
     int matchAt(size_t i, std::wstring_view text, std::wstring::const_iterator begin,
-                std::wstring::const_iterator end, size_t& reach);
+                std::wstring::const_iterator end, RepetitionStops& stops, size_t& reach);
 
     // The patterns as the regex engine compiled them and as read without it, kept out of
     // this header so that the engine's headers stay with this test's own file.
@@ -157,8 +178,8 @@ class NumberMatchingDeligate : public MatchingDeligate {
 
     void match(const std::wstring& text, unsigned pos, ConversionMap* map,
                std::vector<NetworkPath::Point>& out, float weight) override;
-    void matchText(const ConvertedText& text, unsigned pos, ConversionMap* map,
-                   std::vector<NetworkPath::Point>& out, float weight) override;
+    void matchText(const ConvertedText& text, unsigned pos, ConversionMap* map, Candidates& out,
+                   float weight) override;
 
     int min;
     int max;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <deque>
+#include <memory>
 
 #include "model/Word.h"
 #include "model/WordLine.h"
@@ -15,21 +15,6 @@
 namespace OMNA {
 
 namespace {
-
-bool isPointOf(const NetworkPath::Point& p, const Node* node, unsigned pos) {
-    return p.node == node && p.pos == pos;
-}
-
-// Whether the path holds a Point of the node at pos. The Points after the first `given`
-// ones were added by the walk, each where the one before it ended, so only those at its end
-// can stand at pos.
-bool holdsPoint(const NetworkPath& path, size_t given, const Node* node, unsigned pos) {
-    for (size_t i = path.points.size(); i > given && path.points[i - 1].pos >= pos; --i) {
-        if (isPointOf(path.points[i - 1], node, pos)) return true;
-    }
-    return std::any_of(path.points.begin(), path.points.begin() + given,
-                       [&](const NetworkPath::Point& p) { return isPointOf(p, node, pos); });
-}
 
 int64_t rangeLength(const Range& r) {
     return int64_t{r.end} - r.start + 1;
@@ -71,56 +56,96 @@ unsigned boundariesOffWordEnds(const std::vector<Range*>& chain,
 }  // namespace
 
 struct NetworkTraveler::Walk {
+    // A Point of the path under way; its text a view until the path is recorded.
+    struct Step {
+        Node* node;
+        std::wstring_view text;
+        unsigned pos;
+        unsigned length;
+        float cost;
+    };
+
     explicit Walk(const std::wstring& text) : text(text) {}
 
+    // Starts the path afresh at `start`, keeping the room it has.
+    void restart(unsigned start) {
+        given.start = start;
+        given.length = 0;
+        given.points.clear();
+        steps.clear();
+        length = 0;
+    }
+
+    // Whether the path holds a Point of the node at pos. The steps were added each where the
+    // one before it ended, so only those at its end can stand at pos.
+    bool holds(const Node* node, unsigned pos) const {
+        for (size_t i = steps.size(); i > 0 && steps[i - 1].pos >= pos; --i) {
+            if (steps[i - 1].node == node && steps[i - 1].pos == pos) return true;
+        }
+        return std::any_of(
+            given.points.begin(), given.points.end(),
+            [&](const NetworkPath::Point& p) { return p.node == node && p.pos == pos; });
+    }
+
+    // The path as it stands, ending at an end node with this parser.
+    NetworkPath recorded(PathParser parser) const {
+        NetworkPath path;
+        path.start = given.start;
+        path.length = given.length + length;
+        path.points.reserve(given.points.size() + steps.size());
+        path.points = given.points;
+        for (const Step& s : steps) {
+            NetworkPath::Point& p = path.points.emplace_back();
+            p.node = s.node;
+            p.text = std::wstring(s.text);
+            p.pos = s.pos;
+            p.length = s.length;
+            p.cost = s.cost;
+        }
+        path.parser = parser;
+        return path;
+    }
+
     SearchText text;
-    NetworkPath path;
-    // How many of the path's Points the walk was given rather than added.
-    size_t given = 0;
-    // A deque, so that a list stays where it is while deeper ones are added.
-    std::deque<std::vector<NetworkPath::Point>> candidates;
+    // The Points find() was given, with the path's start and their length.
+    NetworkPath given;
+    std::vector<Step> steps;
+    // The steps' lengths added.
+    unsigned length = 0;
+    // One list per depth, each staying where it is while deeper ones are added.
+    std::vector<std::unique_ptr<Candidates>> candidates;
 };
 
 bool NetworkTraveler::find(Node* node, std::wstring text, unsigned pos, NetworkPath path) {
     Walk walk(text);
-    walk.path = std::move(path);
-    walk.given = walk.path.points.size();
+    walk.given = std::move(path);
     return extend(node, pos, walk, 0);
 }
 
 bool NetworkTraveler::extend(Node* node, unsigned pos, Walk& walk, size_t depth) {
-    if (walk.candidates.size() <= depth) walk.candidates.emplace_back();
-    std::vector<NetworkPath::Point>& points = walk.candidates[depth];
-    NetworkPath& path = walk.path;
+    if (walk.candidates.size() <= depth) walk.candidates.push_back(std::make_unique<Candidates>());
+    Candidates& found = *walk.candidates[depth];
     for (const Link& link : node->getChild()) {
         Node* child = link.node;
         if (!child->mayMatch(walk.text, pos)) continue;
         // Expanding the same node at the same place again could only repeat this path, or
         // never end on a loop that matches empty text.
-        if (holdsPoint(path, walk.given, child, pos)) continue;
-        points.clear();
-        child->match(walk.text, pos, points);
-        for (NetworkPath::Point& p : points) {
-            const unsigned length = p.length;
-            path.points.push_back(std::move(p));
-            path.length += length;
-            if (extend(child, pos + length, walk, depth + 1)) {
-                paths.push_back(path);
-                paths.back().parser = child->getParser();
-            }
-            path.length -= length;
-            path.points.pop_back();
+        if (walk.holds(child, pos)) continue;
+        child->match(walk.text, pos, found);
+        for (const Candidates::Candidate& c : found.list) {
+            walk.steps.push_back({child, c.text, pos, c.length, c.cost});
+            walk.length += c.length;
+            if (extend(child, pos + c.length, walk, depth + 1))
+                paths.push_back(walk.recorded(child->getParser()));
+            walk.length -= c.length;
+            walk.steps.pop_back();
         }
     }
     return node->isEndNode();
 }
 
 void NetworkTraveler::startAt(NodeNetwork* network, unsigned start, Walk& walk) {
-    // The path is emptied in place, keeping its room for the next start's points.
-    walk.path.start = start;
-    walk.path.length = 0;
-    walk.path.points.clear();
-    walk.path.parser = nullptr;
+    walk.restart(start);
     extend(network->head, start, walk, 0);
 }
 

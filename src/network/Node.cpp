@@ -86,16 +86,19 @@ void Node::clearChild() {
 
 void Node::match(const std::wstring& text, unsigned pos, std::vector<NetworkPath::Point>& out) {
     SearchText search(text);
-    match(search, pos, out);
-}
-
-void Node::match(SearchText& text, unsigned pos, std::vector<NetworkPath::Point>& out) {
-    if (deligate == nullptr) return;
-    deligate->matchText(text.as(conversionMap), pos, conversionMap, out, weight);
+    Candidates found;
+    match(search, pos, found);
+    found.appendTo(out, pos);
     for (NetworkPath::Point& p : out) {
         p.node = this;
         p.pos = pos;
     }
+}
+
+void Node::match(SearchText& text, unsigned pos, Candidates& found) {
+    found.clear();
+    if (deligate == nullptr) return;
+    deligate->matchText(text.as(conversionMap), pos, conversionMap, found, weight);
 }
 
 bool Node::hasEqualParent(Node* other) {

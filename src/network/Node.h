@@ -60,8 +60,9 @@ class Node : public Object {
 
     // Appends the candidates of the node's test at pos, run over the converted text.
     void match(const std::wstring& text, unsigned pos, std::vector<NetworkPath::Point>& out);
-    // The same over a search's text, converted by the node's map once per search.
-    void match(SearchText& text, unsigned pos, std::vector<NetworkPath::Point>& out);
+    // The candidates of the node's test at pos of a search's text (converted by the node's
+    // map once per search), in place of those `found` held.
+    void match(SearchText& text, unsigned pos, Candidates& found);
 
     // False where the node's test is known to find nothing at pos of the search's text.
     bool mayMatch(SearchText& text, unsigned pos) const {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "network/SimplePattern.h"
+
 namespace OMNA {
 
 class ConversionMap;
@@ -18,6 +20,11 @@ class ConversionMap;
 class ConvertedText {
   public:
     ConvertedText(const std::wstring& text, const ConversionMap* map);
+    // The text as a map already converted it.
+    explicit ConvertedText(std::wstring converted);
+    // The tables and stops below point into this object's own strings.
+    ConvertedText(const ConvertedText&) = delete;
+    ConvertedText& operator=(const ConvertedText&) = delete;
 
     const std::wstring& text() const { return converted; }
     // The text from pos; empty at or past its end.
@@ -37,6 +44,10 @@ class ConvertedText {
     }
     std::wstring::const_iterator end() const { return converted.end(); }
     std::wstring::const_iterator strippedEnd() const { return stripped.end(); }
+    // Where the patterns' repetitions stop in the text and in its copy without blanks, found
+    // as the tests read them during one search.
+    RepetitionStops& restStops() const { return convertedStops; }
+    RepetitionStops& strippedRestStops() const { return strippedStops; }
     // How many characters the rest at pos has before its first blank.
     unsigned unbrokenLength(unsigned pos) const {
         const unsigned p = clamped(pos);
@@ -61,37 +72,45 @@ class ConvertedText {
 
     std::wstring converted;
     std::wstring stripped;
+    // The three tables below, in one block.
+    std::vector<unsigned> tables;
     // For each position of the text (and its end), the non-blank characters before it.
-    std::vector<unsigned> strippedBefore;
-    // For each character of the stripped copy, its position in the text.
-    std::vector<unsigned> positionOf;
+    const unsigned* strippedBefore;
     // For each position of the text (and its end), where the next blank stands (or the end).
-    std::vector<unsigned> nextBlank;
+    const unsigned* nextBlank;
+    // For each character of the stripped copy, its position in the text.
+    const unsigned* positionOf;
+    mutable RepetitionStops convertedStops;
+    mutable RepetitionStops strippedStops;
 };
 
 // One search's text, converted for each map on first use; nothing outlives the search.
 class SearchText {
   public:
-    explicit SearchText(const std::wstring& text) : original(text) {}
+    explicit SearchText(const std::wstring& text) : original(text) {
+        converted.reserve(4);
+        owned.reserve(4);
+    }
     SearchText(const SearchText&) = delete;
     SearchText& operator=(const SearchText&) = delete;
 
     // The text as the node with this map (or none) reads it.
     const ConvertedText& as(const ConversionMap* map) {
         // A search meets a handful of maps at most.
-        for (const Converted& c : converted) {
-            if (c.first == map) return *c.second;
+        for (const auto& [key, text] : converted) {
+            if (key == map) return *text;
         }
         return add(map);
     }
 
   private:
-    using Converted = std::pair<const ConversionMap*, std::unique_ptr<ConvertedText>>;
-
     const ConvertedText& add(const ConversionMap* map);
 
     const std::wstring& original;
-    std::vector<Converted> converted;
+    // Each map met, with the text it reads: a map that changes nothing in this text reads
+    // the text of no map.
+    std::vector<std::pair<const ConversionMap*, const ConvertedText*>> converted;
+    std::vector<std::unique_ptr<ConvertedText>> owned;
 };
 
 }  // namespace OMNA

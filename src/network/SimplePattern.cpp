@@ -260,6 +260,19 @@ bool isFlat(const std::vector<Sequence>& alternatives) {
                        [](const Sequence& terms) { return isFlat(terms); });
 }
 
+// Flat, or flat but for a last term that repeats a flat group without bound: the occurrences
+// then follow the unique match of the terms before, and none is ever given back, because
+// nothing follows them and the terms before give back nothing (their last one has a fixed
+// count, or the group may occur no time at all).
+bool isFlatWithTail(const Sequence& terms) {
+    if (terms.empty() || terms.back().alternatives.empty()) return isFlat(terms);
+    const Term& tail = terms.back();
+    const Sequence prefix(terms.begin(), terms.end() - 1);
+    const bool fixedBefore = prefix.empty() || prefix.back().min == prefix.back().max;
+    return tail.flatGroup && tail.max == kUnbounded && tail.min <= 1 && isFlat(prefix) &&
+           (fixedBefore || tail.min == 0);
+}
+
 // Marks the groups whose every alternative is flat.
 void markFlatGroups(std::vector<Sequence>& alternatives) {
     for (Sequence& terms : alternatives) {
@@ -271,19 +284,153 @@ void markFlatGroups(std::vector<Sequence>& alternatives) {
     }
 }
 
-// The length of a flat sequence's first match at the start of s, or -1. `reach` grows to cover
-// every character read, and one past the end when the end was met.
-int matchFlat(const Sequence& terms, std::wstring_view s, size_t& reach) {
+using Stop = RepetitionStops::Stop;
+
+// The text being matched: a suffix of the stops' text when there are stops.
+struct Subject {
+    Subject(std::wstring_view s, RepetitionStops* stops)
+        : s(s), stops(stops), offset(stops != nullptr ? s.data() - stops->text().data() : 0) {}
+
+    // The same text from pos.
+    Subject from(size_t pos) const {
+        Subject rest = *this;
+        rest.s = s.substr(std::min(pos, s.size()));
+        rest.offset = offset + std::min(pos, s.size());
+        return rest;
+    }
+
+    std::wstring_view s;
+    RepetitionStops* stops;
+    // Where s begins in the stops' text.
+    size_t offset;
+};
+
+Stop relativeTo(const Subject& subject, Stop stop) {
+    return Stop{static_cast<uint32_t>(stop.end - subject.offset),
+                static_cast<uint32_t>(stop.reach - subject.offset)};
+}
+
+// Where the class's run of characters from pos stops, and one past the character that ended
+// it; positions relative to the subject. With stops, each run is found once and stands for
+// all its positions.
+Stop runStop(const Term& t, const Subject& subject, size_t pos) {
+    if (subject.stops == nullptr) {
+        size_t end = pos;
+        while (end < subject.s.size() && t.chars.contains(subject.s[end]))
+            ++end;
+        return Stop{static_cast<uint32_t>(end), static_cast<uint32_t>(end + 1)};
+    }
+    std::vector<Stop>& stops = subject.stops->of(&t);
+    const std::wstring_view text = subject.stops->text();
+    const size_t start = subject.offset + pos;
+    if (stops[start].end == RepetitionStops::kUnknown) {
+        size_t end = start;
+        while (end < text.size() && t.chars.contains(text[end]))
+            ++end;
+        for (size_t q = start; q <= end; ++q)
+            stops[q] = Stop{static_cast<uint32_t>(end), static_cast<uint32_t>(end + 1)};
+    }
+    return relativeTo(subject, stops[start]);
+}
+
+int matchFlat(const Sequence& terms, size_t count, const Subject& subject, size_t& reach);
+
+// The first match of a flat group at pos, its first alternative that matches, or -1; `read`
+// grows to one past the last character read.
+int flatGroupOnce(const Term& t, const Subject& subject, size_t pos, size_t& read) {
+    const Subject rest = subject.from(pos);
+    for (const Sequence& terms : t.alternatives) {
+        size_t readHere = 0;
+        const int length = matchFlat(terms, terms.size(), rest, readHere);
+        read = std::max(read, pos + readHere);
+        if (length >= 0) return length;
+    }
+    return -1;
+}
+
+// Where the occurrences of a flat group from pos stop, each the group's first match where the
+// one before ended (none is empty: the group could not be repeated otherwise), with one past
+// the last character read; positions relative to the subject. With stops, every position the
+// occurrences pass takes the same stop, found once.
+Stop chainStop(const Term& t, const Subject& subject, size_t pos) {
+    if (subject.stops == nullptr) {
+        size_t read = 0;
+        for (int length; (length = flatGroupOnce(t, subject, pos, read)) >= 0;)
+            pos += static_cast<size_t>(length);
+        return Stop{static_cast<uint32_t>(pos), static_cast<uint32_t>(read)};
+    }
+    RepetitionStops& memo = *subject.stops;
+    const size_t offset = subject.offset;
+    std::vector<RepetitionStops::Passed>& chain = memo.chain;
+    chain.clear();
+    Stop stop{0, 0};
+    for (size_t p = pos;;) {
+        // Looked up afresh: an occurrence may add the table of a repetition inside it.
+        stop = memo.of(&t)[offset + p];
+        if (stop.end != RepetitionStops::kUnknown) break;
+        size_t read = 0;
+        const int length = flatGroupOnce(t, subject, p, read);
+        chain.push_back({static_cast<uint32_t>(offset + p), static_cast<uint32_t>(offset + read)});
+        if (length < 0) {
+            stop = Stop{static_cast<uint32_t>(offset + p), 0};
+            break;
+        }
+        p += static_cast<size_t>(length);
+    }
+    // Each place passed stops where the last one did, having read the most of those after it.
+    std::vector<Stop>& stops = memo.of(&t);
+    for (size_t k = chain.size(); k-- > 0;) {
+        stop.reach = std::max(stop.reach, chain[k].read);
+        stops[chain[k].pos] = stop;
+    }
+    return relativeTo(subject, stop);
+}
+
+// Whether a term repeated without bound is read by runStop or chainStop.
+bool endsByStop(const Term& t) {
+    return t.max == kUnbounded && (t.alternatives.empty() || t.flatGroup);
+}
+
+Stop repetitionStop(const Term& t, const Subject& subject, size_t pos) {
+    return t.alternatives.empty() ? runStop(t, subject, pos) : chainStop(t, subject, pos);
+}
+
+// The end of the first match of the first `count` terms of a flat sequence at the start of
+// the subject, or -1. `reach` grows to cover every character read, and one past the end when
+// the end was met.
+int matchFlat(const Sequence& terms, size_t count, const Subject& subject, size_t& reach) {
+    const std::wstring_view s = subject.s;
     size_t i = 0;
-    for (const Term& t : terms) {
-        unsigned count = 0;
-        for (; count < t.max; ++count, ++i) {
+    for (size_t k = 0; k < count; ++k) {
+        const Term& t = terms[k];
+        if (t.max == kUnbounded) {
+            const Stop stop = runStop(t, subject, i);
+            reach = std::max<size_t>(reach, stop.reach);
+            if (stop.end - i < t.min) return -1;
+            i = stop.end;
+            continue;
+        }
+        unsigned n = 0;
+        for (; n < t.max; ++n, ++i) {
             reach = std::max(reach, i + 1);
             if (i >= s.size() || !t.chars.contains(s[i])) break;
         }
-        if (count < t.min) return -1;
+        if (n < t.min) return -1;
     }
     return static_cast<int>(i);
+}
+
+// The same for a sequence whose last term may instead be a repeated flat group that ends it.
+int matchFlatWithTail(const Sequence& terms, const Subject& subject, size_t& reach) {
+    if (terms.empty() || terms.back().alternatives.empty())
+        return matchFlat(terms, terms.size(), subject, reach);
+    const int prefix = matchFlat(terms, terms.size() - 1, subject, reach);
+    if (prefix < 0) return -1;
+    const Term& tail = terms.back();
+    const Stop stop = chainStop(tail, subject, static_cast<size_t>(prefix));
+    reach = std::max<size_t>(reach, stop.reach);
+    if (tail.min > 0 && stop.end == static_cast<size_t>(prefix)) return -1;
+    return static_cast<int>(stop.end);
 }
 
 // What is left to match after a piece: called with the position the piece ended at.
@@ -299,7 +446,7 @@ struct Continuation {
 // first way to reach the end of the pattern is the match.
 class Backtracker {
   public:
-    explicit Backtracker(std::wstring_view text) : s(text) {}
+    explicit Backtracker(const Subject& subject) : subject(subject), s(subject.s) {}
 
     bool alternatives(const std::vector<Sequence>& list, size_t pos, const Continuation& then) {
         for (const Sequence& terms : list) {
@@ -360,6 +507,15 @@ class Backtracker {
     // Each occurrence of the last term is its first way to match at the place (after the
     // first, a way that takes at least one character); the end of the pattern follows.
     bool greedyTail(const Term& t, size_t pos, size_t& end) {
+        if (endsByStop(t)) {
+            const Stop stop = repetitionStop(t, subject, pos);
+            reach = std::max<size_t>(reach, stop.reach);
+            // A group's occurrences are never empty.
+            const size_t count = t.flatGroup ? (stop.end > pos ? 1 : 0) : stop.end - pos;
+            if (count < t.min) return false;
+            end = stop.end;
+            return true;
+        }
         unsigned count = 0;
         for (; count < t.max; ++count) {
             if (t.flatGroup) {
@@ -438,13 +594,10 @@ class Backtracker {
 
     // The first match of a flat group at pos: its first alternative that matches.
     int flatOnce(const Term& t, size_t pos) {
-        for (const Sequence& terms : t.alternatives) {
-            size_t read = 0;
-            const int length = matchFlat(terms, s.substr(std::min(pos, s.size())), read);
-            reach = std::max(reach, pos + read);
-            if (length >= 0) return length;
-        }
-        return -1;
+        size_t read = 0;
+        const int length = flatGroupOnce(t, subject, pos, read);
+        reach = std::max(reach, read);
+        return length;
     }
 
     bool once(const Term& t, size_t pos, const Continuation& then) {
@@ -455,9 +608,28 @@ class Backtracker {
 
     static constexpr unsigned kMaxDepth = 1000;
 
+    Subject subject;
     std::wstring_view s;
     unsigned depth = 0;
 };
+
+// The pattern's match at the start of the subject, as SimplePattern::match gives it.
+int matchAlternatives(const std::vector<Sequence>& alternatives, bool flat, const Subject& subject,
+                      size_t& reach) {
+    if (flat) {
+        for (const Sequence& terms : alternatives) {
+            const int length = matchFlatWithTail(terms, subject, reach);
+            if (length >= 0) return length;
+        }
+        return -1;
+    }
+    Backtracker backtracker(subject);
+    size_t end = 0;
+    const bool matched = backtracker.pattern(alternatives, end);
+    reach = backtracker.reach;
+    if (backtracker.tooDeep) return SimplePattern::kUnknown;
+    return matched ? static_cast<int>(end) : -1;
+}
 
 }  // namespace
 
@@ -467,7 +639,8 @@ SimplePattern::SimplePattern(const std::wstring& pattern) {
     isUnderstood = !reader.failed;
     if (!isUnderstood) alternatives.clear();
     markFlatGroups(alternatives);
-    flat = isUnderstood && isFlat(alternatives);
+    flat = isUnderstood && std::all_of(alternatives.begin(), alternatives.end(),
+                                       [](const Sequence& terms) { return isFlatWithTail(terms); });
 }
 
 bool SimplePattern::firstCharacters(CharacterSet& out) const {
@@ -485,19 +658,13 @@ int SimplePattern::match(std::wstring_view s) const {
 int SimplePattern::match(std::wstring_view s, size_t& reach) const {
     reach = 0;
     if (!isUnderstood) return kUnknown;
-    if (flat) {
-        for (const Sequence& terms : alternatives) {
-            const int length = matchFlat(terms, s, reach);
-            if (length >= 0) return length;
-        }
-        return -1;
-    }
-    Backtracker backtracker(s);
-    size_t end = 0;
-    const bool matched = backtracker.pattern(alternatives, end);
-    reach = backtracker.reach;
-    if (backtracker.tooDeep) return kUnknown;
-    return matched ? static_cast<int>(end) : -1;
+    return matchAlternatives(alternatives, flat, Subject(s, nullptr), reach);
+}
+
+int SimplePattern::match(std::wstring_view s, size_t& reach, RepetitionStops& stops) const {
+    reach = 0;
+    if (!isUnderstood) return kUnknown;
+    return matchAlternatives(alternatives, flat, Subject(s, &stops), reach);
 }
 
 }  // namespace OMNA

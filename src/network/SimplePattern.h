@@ -5,13 +5,54 @@
 #ifndef OMNA_NETWORK_SIMPLE_PATTERN_H
 #define OMNA_NETWORK_SIMPLE_PATTERN_H
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "network/CharacterSet.h"
 
 namespace OMNA {
+
+// A text that stays the same while patterns are matched at many of its positions, each time
+// over the suffix from there, with where the repetitions of their terms stop in it: within
+// one text each stop is found once.
+class RepetitionStops {
+  public:
+    explicit RepetitionStops(std::wstring_view text) : whole(text) {}
+
+    // Where the occurrences from a position stop, and one past the last character read on
+    // the way; positions in the whole text.
+    struct Stop {
+        uint32_t end;
+        uint32_t reach;
+    };
+    static constexpr uint32_t kUnknown = UINT32_MAX;
+
+    std::wstring_view text() const { return whole; }
+    // The stops of a repetition (one table per term), one per position of the text and its
+    // end, unknown until found; valid until the table of another repetition is added.
+    std::vector<Stop>& of(const void* repetition) {
+        for (auto& [key, stops] : tables) {
+            if (key == repetition) return stops;
+        }
+        tables.emplace_back(repetition, std::vector<Stop>(whole.size() + 1, Stop{kUnknown, 0}));
+        return tables.back().second;
+    }
+
+    // The occurrences of one repetition being followed: where each began, and one past the
+    // last character it read.
+    struct Passed {
+        uint32_t pos;
+        uint32_t read;
+    };
+    std::vector<Passed> chain;
+
+  private:
+    std::wstring_view whole;
+    std::vector<std::pair<const void*, std::vector<Stop>>> tables;
+};
 
 class SimplePattern {
   public:
@@ -30,6 +71,9 @@ class SimplePattern {
     // one more than s holds when it met the end. A text that begins with those characters
     // and goes on gets the same answer.
     int match(std::wstring_view s, size_t& reach) const;
+    // The same over a suffix of the stops' text, taking and leaving there the stops of the
+    // pattern's unbounded repetitions.
+    int match(std::wstring_view s, size_t& reach, RepetitionStops& stops) const;
     // The characters a match can begin with; false, leaving `out` as it was, when the pattern
     // is not understood or may match nothing.
     bool firstCharacters(CharacterSet& out) const;
@@ -50,7 +94,8 @@ class SimplePattern {
   private:
     std::vector<Sequence> alternatives;
     bool isUnderstood = false;
-    // Classes only, none of which could give back a character: matched without backtracking.
+    // Classes, none of which could give back a character, and perhaps a repeated group that
+    // ends the pattern: matched without backtracking.
     bool flat = false;
 };
 

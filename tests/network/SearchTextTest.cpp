@@ -51,6 +51,10 @@ TEST(SearchText, ConvertsOncePerMap) {
     EXPECT_EQ(spaced.strippedRest(0), L"O1");
     EXPECT_EQ(&text.as(&zero), &digits);
     EXPECT_EQ(&text.as(nullptr), &plain);
+    // A map that changes nothing in the text reads the text of no map.
+    ConversionMap unused;
+    unused.add(L'x', L'y');
+    EXPECT_EQ(&text.as(&unused), &plain);
 }
 
 }  // namespace

@@ -58,6 +58,9 @@ const wchar_t* const kUnderstood[] = {
     L"x([._-]?[a-b])+",
     L"(b?a|ab?)*",
     L"(a?b){2}x",
+    L"[a-c]+(-?[a-c])*",
+    L"a*(b|ab)+",
+    L"[ab]{2}(x|\\.b)*",
 };
 
 // Constructs the reader leaves to the engine.
@@ -133,6 +136,31 @@ TEST(SimplePattern, TheAnswerDependsOnlyOnTheCharactersReached) {
             // The characters reached, then any others.
             const std::wstring other = strings[k].substr(0, reach) + strings[k + 1];
             ASSERT_EQ(pattern.match(other), length) << strings[k].size() << " " << reach;
+        }
+    }
+}
+
+TEST(SimplePattern, StopsKeptForOneTextGiveTheSameMatchesAtEveryPosition) {
+    const std::vector<std::wstring> strings = randomStrings();
+    for (const wchar_t* p : kUnderstood) {
+        SCOPED_TRACE(testing::narrow(p));
+        const SimplePattern pattern(p);
+        for (size_t k = 0; k + 3 < strings.size(); k += 3) {
+            // Long texts of several strings, read from the back and then from the front.
+            const std::wstring text = strings[k] + strings[k + 1] + strings[k + 2];
+            RepetitionStops stops(text);
+            for (size_t pass = 0; pass < 2; ++pass) {
+                for (size_t n = 0; n <= text.size(); ++n) {
+                    const size_t pos = pass == 0 ? text.size() - n : n;
+                    const std::wstring_view suffix = std::wstring_view(text).substr(pos);
+                    size_t reach = 0;
+                    size_t kept = 0;
+                    const int length = pattern.match(suffix, reach);
+                    ASSERT_EQ(pattern.match(suffix, kept, stops), length)
+                        << testing::narrow(text) << " @" << pos;
+                    ASSERT_EQ(kept, reach) << testing::narrow(text) << " @" << pos;
+                }
+            }
         }
     }
 }
