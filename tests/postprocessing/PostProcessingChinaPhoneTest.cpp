@@ -20,12 +20,6 @@ using Texts = std::vector<std::wstring>;
 
 class PostProcessingChinaPhoneTest : public testing::ChinaPostProcessorTest<> {
   protected:
-    // Runs the finder over the whole line as one run.
-    bool extract(const std::wstring& text, unsigned* count) {
-        *count = static_cast<unsigned>(line.getWords().size());
-        return china->extractPhoneNumberOnce(line, text, 0, count);
-    }
-
     WordLine line;
 };
 
@@ -68,44 +62,60 @@ TEST_F(PostProcessingChinaPhoneTest, OverlapRemovalErasesEverySpanSharingAPositi
     EXPECT_EQ(modes, (PhoneModes{PHONE_3_3_4, PHONE_HK_CC}));
 }
 
-TEST_F(PostProcessingChinaPhoneTest, ShortTextsHoldNoNumber) {
-    LineBuilder(line).add(L"138001");
-    unsigned count = 0;
-    EXPECT_FALSE(extract(L"138001", &count));
-    EXPECT_EQ(wordTexts(line), (Texts{L"138001"}));
-}
-
-TEST_F(PostProcessingChinaPhoneTest, ANumberInsideAWordSplitsItIntoThree) {
-    LineBuilder(line).add(L"电话13800138000谢谢");
-    unsigned count = 0;
-    EXPECT_TRUE(extract(L"电话13800138000谢谢", &count));
-    EXPECT_EQ(wordTexts(line), (Texts{L"电话", L"13800138000", L"谢谢"}));
-    EXPECT_EQ(wordCategories(line), (std::vector<unsigned>{128, 4, 128}));
-    EXPECT_EQ(count, 3u);
-}
-
-TEST_F(PostProcessingChinaPhoneTest, ANumberOverSeveralWordsBecomesOneWord) {
-    LineBuilder(line).add(L"电话1380013").add(L"8000");
-    unsigned count = 0;
-    EXPECT_TRUE(extract(L"电话13800138000", &count));
-    EXPECT_EQ(wordTexts(line), (Texts{L"电话", L"13800138000"}));
-    EXPECT_EQ(wordCategories(line), (std::vector<unsigned>{128, 4}));
-    EXPECT_EQ(count, 2u);
-}
-
-TEST_F(PostProcessingChinaPhoneTest, APlacedNumberIsRewrittenByItsKind) {
-    LineBuilder(line).add(L"电话[+86]138O0138000");
-    unsigned count = 0;
-    EXPECT_TRUE(extract(L"电话[+86]138O0138000", &count));
-    EXPECT_EQ(wordTexts(line), (Texts{L"电话", L"(+86)13800138000"}));
-}
-
-TEST_F(PostProcessingChinaPhoneTest, ARejectedTopNumberStillRemovesTheLowerCandidatesInIt) {
-    // The full number after "QQ:" is bad; the mobile number inside it would not be.
-    LineBuilder(line).add(L"QQ:+8613800138000");
-    unsigned count = 0;
-    EXPECT_FALSE(extract(L"QQ:+8613800138000", &count));
-    EXPECT_EQ(wordTexts(line), (Texts{L"QQ:+8613800138000"}));
+// The finder over the whole line: whether it placed a number, and the words it leaves.
+TEST_F(PostProcessingChinaPhoneTest, PlacesTheNumberOfTheLineOnItsWords) {
+    const struct {
+        const char* name;
+        Texts words;
+        bool placed;
+        Texts texts;
+        std::vector<unsigned> categories;
+        unsigned count;
+    } cases[] = {
+        {"a short text holds no number", {L"138001"}, false, {L"138001"}, {128}, 1},
+        {"a number inside a word splits it into three",
+         {L"电话13800138000谢谢"},
+         true,
+         {L"电话", L"13800138000", L"谢谢"},
+         {128, 4, 128},
+         3},
+        {"a number over several words becomes one word",
+         {L"电话1380013", L"8000"},
+         true,
+         {L"电话", L"13800138000"},
+         {128, 4},
+         2},
+        {"a placed number is rewritten by its kind",
+         {L"电话[+86]138O0138000"},
+         true,
+         {L"电话", L"(+86)13800138000"},
+         {128, 4},
+         2},
+        // The full number after "QQ:" is bad; the mobile number inside it would not be, but
+        // the rejected top number still removes the lower candidates inside it.
+        {"a rejected top number leaves no number",
+         {L"QQ:+8613800138000"},
+         false,
+         {L"QQ:+8613800138000"},
+         {128},
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WordLine caseLine;
+        LineBuilder builder(caseLine);
+        std::wstring text;
+        for (const std::wstring& word : c.words) {
+            builder.add(word);
+            text += word;
+        }
+        // The finder over the whole line as one run.
+        unsigned count = static_cast<unsigned>(caseLine.getWords().size());
+        EXPECT_EQ(china->extractPhoneNumberOnce(caseLine, text, 0, &count), c.placed);
+        EXPECT_EQ(wordTexts(caseLine), c.texts);
+        EXPECT_EQ(wordCategories(caseLine), c.categories);
+        EXPECT_EQ(count, c.count);
+    }
 }
 
 TEST_F(PostProcessingChinaPhoneTest, LocatingGivesTheWordsAndOffsetsOfTheSpan) {
