@@ -120,6 +120,10 @@ class PatternReader {
         bool nullable = false;
         unsigned minLength = 0;
         Counts need{};
+        // Takes no character in any match (assertions only).
+        bool takesNothing = false;
+        // Every match begins where a '^' holds: at the start of the text or after a line break.
+        bool anchored = false;
     };
 
     // False when the pattern is not fully understood here.
@@ -142,12 +146,12 @@ class PatternReader {
             to[i] = plus(to[i], more[i]);
     }
 
-    static Reading zeroWidth() { return {CharacterSet(), true, 0, {}}; }
+    static Reading zeroWidth() { return {CharacterSet(), true, 0, {}, true, false}; }
 
     // One character out of the set. Only the first reading collects candidates and first
     // characters; a counting one needs neither.
     Reading consume(const CharacterSet& set, bool candidate = true) {
-        Reading r{CharacterSet(), false, 1, {}};
+        Reading r{CharacterSet(), false, 1, {}, false, false};
         if (targets != nullptr) {
             for (size_t i = 0; i < targets->size(); ++i)
                 r.need[i] = (*targets)[i].covers(set) ? 1 : 0;
@@ -179,6 +183,8 @@ class PatternReader {
             const Reading next = sequence();
             all.chars.merge(next.chars);
             all.nullable = all.nullable || next.nullable;
+            all.takesNothing = all.takesNothing && next.takesNothing;
+            all.anchored = all.anchored && next.anchored;
             all.minLength = std::min(all.minLength, next.minLength);
             for (size_t i = 0; i < kMaxTargets; ++i)
                 all.need[i] = std::min(all.need[i], next.need[i]);
@@ -192,6 +198,8 @@ class PatternReader {
         Reading so = zeroWidth();
         while (!failed && more() && peek() != L'|' && peek() != L')') {
             const Reading next = item();
+            so.anchored = so.anchored || (so.takesNothing && next.anchored);
+            so.takesNothing = so.takesNothing && next.takesNothing;
             if (so.nullable) {
                 so.chars.merge(next.chars);
                 so.nullable = next.nullable;
@@ -218,6 +226,7 @@ class PatternReader {
             return r;
         }
         r.nullable = r.nullable || min == 0;
+        r.anchored = r.anchored && min != 0;
         r.minLength = times(r.minLength, min);
         for (unsigned& n : r.need)
             n = times(n, min);
@@ -247,7 +256,11 @@ class PatternReader {
     Reading atom() {
         const wchar_t c = p[at++];
         switch (c) {
-            case L'^':
+            case L'^': {
+                Reading r = zeroWidth();
+                r.anchored = true;
+                return r;
+            }
             case L'$':
                 return zeroWidth();
             case L'.':
@@ -343,7 +356,7 @@ class PatternReader {
         if (classEscape(e, set)) return consume(set);
         if (e == L'b' || e == L'B') return zeroWidth();
         // A back-reference may match anything, or nothing.
-        if (e >= L'1' && e <= L'9') return {CharacterSet::everything(), true, 0, {}};
+        if (e >= L'1' && e <= L'9') return {CharacterSet::everything(), true, 0, {}, false, false};
         const wchar_t c = escapedCharacter(e);
         if (c == L'\0') return fail();
         set.add(c, c);
@@ -402,7 +415,8 @@ class PatternReader {
 };
 
 // Tests, read once from the pattern, that tell texts where no match can exist: too short,
-// without a character that could begin a match, or with fewer characters of one set than
+// without a character that could begin a match (at the start, for a pattern anchored by '^'),
+// or with fewer characters of one set than
 // every match holds. The set is the candidate that asks most of a match for its size.
 // A pattern the reader does not fully understand is always searched.
 class MatchBounds {
@@ -413,6 +427,7 @@ class MatchBounds {
         if (!reader.read(whole)) return;
         minLength = whole.minLength;
         if (!whole.nullable && !whole.chars.any) first = whole.chars;
+        anchored = whole.anchored;
         const std::vector<CharacterSet>& candidates = reader.atomSets();
         PatternReader counting(pattern, &candidates);
         PatternReader::Reading counts;
@@ -431,11 +446,22 @@ class MatchBounds {
     // False only when no match can exist in the text.
     bool mayMatch(const std::wstring& text) const {
         if (text.size() < minLength) return false;
+        // Without a line break, an anchored match can only begin the text.
+        if (anchored && !first.any && !holdsLineBreak(text) &&
+            (text.empty() || !first.contains(text[0])))
+            return false;
         if (!first.any && !holdsAny(text)) return false;
         return need == 0 || enoughCounted(text);
     }
 
   private:
+    // The engine's line breaks, and the vertical tab.
+    static bool holdsLineBreak(const std::wstring& text) {
+        for (wchar_t c : text) {
+            if ((c >= L'\n' && c <= L'\r') || c == 0x85 || c == 0x2028 || c == 0x2029) return true;
+        }
+        return false;
+    }
     bool holdsAny(const std::wstring& text) const {
         for (wchar_t c : text) {
             if (first.contains(c)) return true;
@@ -451,6 +477,7 @@ class MatchBounds {
     }
 
     unsigned minLength = 0;
+    bool anchored = false;
     CharacterSet first = CharacterSet::everything();
     CharacterSet counted;
     unsigned need = 0;

@@ -75,7 +75,7 @@ std::vector<Pattern> patternsChina() {
 // Patterns at the edges of what a reading of their first characters may skip: assertions
 // and empty alternatives before the first character, empty matches, back-references,
 // class escapes whose members above ASCII are the engine's to say, negated classes,
-// escapes inside classes, lazy and counted repetitions.
+// escapes inside classes, lazy and counted repetitions, and anchors before line breaks.
 std::vector<Pattern> edgePatterns() {
     const wchar_t* const patterns[] = {
         L"((?<=/)|^)w",
@@ -109,6 +109,12 @@ std::vector<Pattern> edgePatterns() {
         L"\\(\\)",
         L"\\u0041",
         L"\\x41",
+        L"^a|b",
+        L"(^a|^b)c",
+        L"(?:^a)?x",
+        L"(?:^|-)x",
+        L"\\n?^b",
+        L"\\b^[hH]t",
     };
     std::vector<Pattern> out;
     for (const wchar_t* p : patterns)
@@ -157,6 +163,17 @@ const wchar_t* const kEdgeTexts[] = {
     L"()",
     L"A",
     L"\u0661",
+    L"x\nb",
+    L"\nb",
+    L"ab",
+    L"bc",
+    L"x\rac",
+    L"yx",
+    L"ax",
+    L"bax",
+    L" ht\u2028ht",
+    L"Ht",
+    L"x\u0085Ht",
 };
 
 // The lines' texts of every sample page, and each word alone.
