@@ -3,6 +3,7 @@
 #define OMNA_BUILDERS_DATETIME_LOOK_AROUND_H
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/Characters.h"
@@ -13,8 +14,12 @@ namespace OMNA {
 inline bool starts_with_any(const std::wstring& text, unsigned pos,
                             const std::vector<std::wstring>& words) {
     if (pos > text.size()) return false;
+    const std::wstring_view rest = std::wstring_view(text).substr(pos);
     for (const std::wstring& word : words) {
-        if (text.compare(pos, word.size(), word) == 0) return true;
+        // The first character decides most words without a call.
+        if (word.empty() ||
+            (!rest.empty() && rest[0] == word[0] && rest.substr(0, word.size()) == word))
+            return true;
     }
     return false;
 }
@@ -22,8 +27,10 @@ inline bool starts_with_any(const std::wstring& text, unsigned pos,
 // Whether the whole text before pos is one of the words.
 inline bool prefix_is_any(const std::wstring& text, unsigned pos,
                           const std::vector<std::wstring>& words) {
+    if (pos > text.size()) return false;
+    const std::wstring_view prefix(text.data(), pos);
     for (const std::wstring& word : words) {
-        if (word.size() == pos && text.compare(0, pos, word) == 0) return true;
+        if (word.size() == pos && (pos == 0 || prefix[0] == word[0]) && prefix == word) return true;
     }
     return false;
 }

@@ -639,13 +639,13 @@ SimplePattern::SimplePattern(const std::wstring& pattern) {
     isUnderstood = !reader.failed;
     if (!isUnderstood) alternatives.clear();
     markFlatGroups(alternatives);
+    firstKnown = isUnderstood && !addFirst(alternatives, first);
     flat = isUnderstood && std::all_of(alternatives.begin(), alternatives.end(),
                                        [](const Sequence& terms) { return isFlatWithTail(terms); });
 }
 
 bool SimplePattern::firstCharacters(CharacterSet& out) const {
-    CharacterSet first;
-    if (!isUnderstood || addFirst(alternatives, first)) return false;
+    if (!firstKnown) return false;
     out.add(first);
     return true;
 }
@@ -656,15 +656,22 @@ int SimplePattern::match(std::wstring_view s) const {
 }
 
 int SimplePattern::match(std::wstring_view s, size_t& reach) const {
-    reach = 0;
-    if (!isUnderstood) return kUnknown;
-    return matchAlternatives(alternatives, flat, Subject(s, nullptr), reach);
+    return matchWith(s, reach, nullptr);
 }
 
 int SimplePattern::match(std::wstring_view s, size_t& reach, RepetitionStops& stops) const {
+    return matchWith(s, reach, &stops);
+}
+
+int SimplePattern::matchWith(std::wstring_view s, size_t& reach, RepetitionStops* stops) const {
     reach = 0;
     if (!isUnderstood) return kUnknown;
-    return matchAlternatives(alternatives, flat, Subject(s, &stops), reach);
+    // Every way to match reads the first character and no further when it cannot begin one.
+    if (firstKnown && (s.empty() || !first.contains(s[0]))) {
+        reach = 1;
+        return -1;
+    }
+    return matchAlternatives(alternatives, flat, Subject(s, stops), reach);
 }
 
 }  // namespace OMNA

@@ -92,11 +92,16 @@ class SimplePattern {
     };
 
   private:
+    int matchWith(std::wstring_view s, size_t& reach, RepetitionStops* stops) const;
+
     std::vector<Sequence> alternatives;
     bool isUnderstood = false;
     // Classes, none of which could give back a character, and perhaps a repeated group that
     // ends the pattern: matched without backtracking.
     bool flat = false;
+    // The characters a match begins with, when the pattern cannot match nothing.
+    CharacterSet first;
+    bool firstKnown = false;
 };
 
 }  // namespace OMNA
