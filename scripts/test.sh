@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build tools, builds the library and its tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer, warnings as errors, and runs the whole suite; then does the same
-# for 32-bit ARM under qemu-user.
+# UndefinedBehaviorSanitizer, warnings as errors, and runs the whole suite; then runs every fuzz
+# target briefly; then builds and runs the suite for 32-bit ARM under qemu-user.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
