@@ -65,7 +65,7 @@ struct NetworkTraveler::Walk {
         float cost;
     };
 
-    explicit Walk(const std::wstring& text) : text(text) {}
+    explicit Walk(const std::wstring& text) : text(text) { steps.reserve(16); }
 
     // Starts the path afresh at `start`, keeping the room it has.
     void restart(unsigned start) {
@@ -123,7 +123,10 @@ bool NetworkTraveler::find(Node* node, std::wstring text, unsigned pos, NetworkP
 }
 
 bool NetworkTraveler::extend(Node* node, unsigned pos, Walk& walk, size_t depth) {
-    if (walk.candidates.size() <= depth) walk.candidates.push_back(std::make_unique<Candidates>());
+    if (walk.candidates.size() <= depth) {
+        walk.candidates.push_back(std::make_unique<Candidates>());
+        walk.candidates.back()->list.reserve(8);
+    }
     Candidates& found = *walk.candidates[depth];
     for (const Link& link : node->getChild()) {
         Node* child = link.node;
