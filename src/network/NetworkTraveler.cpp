@@ -2,6 +2,7 @@
 #include "network/NetworkTraveler.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <memory>
@@ -112,8 +113,16 @@ struct NetworkTraveler::Walk {
     std::vector<Step> steps;
     // The steps' lengths added.
     unsigned length = 0;
-    // One list per depth, each staying where it is while deeper ones are added.
-    std::vector<std::unique_ptr<Candidates>> candidates;
+    // The candidate list of a depth, made on first use; lists are made a block at a time and
+    // stay where they are while deeper ones are added.
+    Candidates& candidatesAt(size_t depth) {
+        if (depth / kBlock >= blocks.size()) blocks.push_back(std::make_unique<Block>());
+        return (*blocks[depth / kBlock])[depth % kBlock];
+    }
+
+    static constexpr size_t kBlock = 8;
+    using Block = std::array<Candidates, kBlock>;
+    std::vector<std::unique_ptr<Block>> blocks;
 };
 
 bool NetworkTraveler::find(Node* node, std::wstring text, unsigned pos, NetworkPath path) {
@@ -123,11 +132,7 @@ bool NetworkTraveler::find(Node* node, std::wstring text, unsigned pos, NetworkP
 }
 
 bool NetworkTraveler::extend(Node* node, unsigned pos, Walk& walk, size_t depth) {
-    if (walk.candidates.size() <= depth) {
-        walk.candidates.push_back(std::make_unique<Candidates>());
-        walk.candidates.back()->list.reserve(8);
-    }
-    Candidates& found = *walk.candidates[depth];
+    Candidates& found = walk.candidatesAt(depth);
     for (const Link& link : node->getChild()) {
         Node* child = link.node;
         if (!child->mayMatch(walk.text, pos)) continue;
