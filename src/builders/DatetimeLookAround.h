@@ -2,6 +2,7 @@
 #ifndef OMNA_BUILDERS_DATETIME_LOOK_AROUND_H
 #define OMNA_BUILDERS_DATETIME_LOOK_AROUND_H
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,14 @@ inline bool prefix_is_any(const std::wstring& text, unsigned pos,
         if (word.size() == pos && (pos == 0 || prefix[0] == word[0]) && prefix == word) return true;
     }
     return false;
+}
+
+// The length of the longest of the words.
+inline size_t longest_word(const std::vector<std::wstring>& words) {
+    size_t longest = 0;
+    for (const std::wstring& word : words)
+        longest = std::max(longest, word.size());
+    return longest;
 }
 
 // Whether an ASCII digit stands right before pos.

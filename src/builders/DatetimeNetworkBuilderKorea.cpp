@@ -269,7 +269,10 @@ void DatetimeNetworkBuilderKorea::LOOKAHEAD_WOL(const std::wstring& text, unsign
 void DatetimeNetworkBuilderKorea::LOOKBEHIND_DATE(const std::wstring& text, unsigned pos,
                                                   ConversionMap*, Points& out, float) {
     const bool afterBlank = pos > 0 && pos <= text.size() && text[pos - 1] == L' ';
-    if (pos == 0 || afterBlank || prefix_is_any(text, pos, korPattern.lookBehindWords))
+    // Past the longest word no prefix can be one.
+    static const size_t longest = longest_word(korPattern.lookBehindWords);
+    if (pos == 0 || afterBlank ||
+        (pos <= longest && prefix_is_any(text, pos, korPattern.lookBehindWords)))
         out.push_back(acceptedAt(pos));
 }
 

@@ -364,7 +364,9 @@ std::vector<DatetimeNetworkBuilderUSA::PathTable> DatetimeNetworkBuilderUSA::pat
 void DatetimeNetworkBuilderUSA::LOOKBEHIND_DATE(const std::wstring& text, unsigned pos,
                                                 ConversionMap*,
                                                 std::vector<NetworkPath::Point>& out, float) {
-    if (pos == 0 || prefix_is_any(text, pos, usaPattern.lookBehindWords))
+    // Past the longest word no prefix can be one.
+    static const size_t longest = longest_word(usaPattern.lookBehindWords);
+    if (pos == 0 || (pos <= longest && prefix_is_any(text, pos, usaPattern.lookBehindWords)))
         out.push_back(acceptedAt(pos));
 }
 
