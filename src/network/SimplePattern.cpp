@@ -640,6 +640,12 @@ SimplePattern::SimplePattern(const std::wstring& pattern) {
     if (!isUnderstood) alternatives.clear();
     markFlatGroups(alternatives);
     firstKnown = isUnderstood && !addFirst(alternatives, first);
+    singleCharacter =
+        firstKnown &&
+        std::all_of(alternatives.begin(), alternatives.end(), [](const Sequence& terms) {
+            return terms.size() == 1 && terms[0].alternatives.empty() && terms[0].min == 1 &&
+                   terms[0].max == 1;
+        });
     flat = isUnderstood && std::all_of(alternatives.begin(), alternatives.end(),
                                        [](const Sequence& terms) { return isFlatWithTail(terms); });
 }
@@ -670,6 +676,10 @@ int SimplePattern::matchWith(std::wstring_view s, size_t& reach, RepetitionStops
     if (firstKnown && (s.empty() || !first.contains(s[0]))) {
         reach = 1;
         return -1;
+    }
+    if (singleCharacter) {
+        reach = 1;
+        return 1;
     }
     return matchAlternatives(alternatives, flat, Subject(s, stops), reach);
 }

@@ -102,6 +102,8 @@ class SimplePattern {
     // The characters a match begins with, when the pattern cannot match nothing.
     CharacterSet first;
     bool firstKnown = false;
+    // Every match is one of those characters.
+    bool singleCharacter = false;
 };
 
 }  // namespace OMNA
