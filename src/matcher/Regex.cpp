@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <boost/xpressive/xpressive_dynamic.hpp>
 #include <cstdint>
 #include <locale>
@@ -90,8 +91,8 @@ struct CharacterSet {
     // A rough count of the members, to prefer the rarer of two sets.
     unsigned weight() const {
         if (any || anyAboveAscii) return 1u << 20;
-        unsigned w =
-            static_cast<unsigned>(__builtin_popcountll(ascii[0]) + __builtin_popcountll(ascii[1]));
+        unsigned w = static_cast<unsigned>(std::bitset<64>(ascii[0]).count() +
+                                           std::bitset<64>(ascii[1]).count());
         for (const auto& [lo, hi] : ranges)
             w += std::min<unsigned>(static_cast<unsigned>(hi - lo) + 1, 16);
         return w;

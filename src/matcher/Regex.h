@@ -17,6 +17,8 @@ namespace OMNA {
 using Span = std::pair<unsigned, unsigned>;
 using Spans = std::vector<Span>;
 
+// Searches reuse match state kept with the expression: one search at a time per expression
+// (a forEach visitor must not search with the same expression).
 class Regex {
   public:
     // Compiles the pattern once; a malformed one throws the engine's regex_error (a
