@@ -382,11 +382,14 @@ Letter modelLetter(const std::vector<Letter>& letters, unsigned p, unsigned len,
 
 Spans PatternMatcher::correctOutput_regex(Word& word, const Regex& regex,
                                           const std::wstring& format) {
+    // Most words match none of the pairs: look before copying their letters.
+    const std::vector<Regex::Replacement> matches = regex.replacements(word.getText(), format);
+    if (matches.empty()) return {};
     const std::vector<Letter> letters = word.getLetters();
     Spans spans;
     std::vector<Letter> rewritten;
     unsigned prevEnd = 0;
-    for (const Regex::Replacement& match : regex.replacements(word.getText(), format)) {
+    for (const Regex::Replacement& match : matches) {
         const auto [p, len] = match.span;
         spans.push_back(match.span);
         const MatchedLetters matched = summarise(letters, p, len);
@@ -404,7 +407,6 @@ Spans PatternMatcher::correctOutput_regex(Word& word, const Regex& regex,
         }
         prevEnd = p + len;
     }
-    if (spans.empty()) return spans;
     rewritten.insert(rewritten.end(), letters.begin() + prevEnd, letters.end());
     word.clear();
     for (const Letter& letter : rewritten)
