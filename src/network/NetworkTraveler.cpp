@@ -66,7 +66,20 @@ struct NetworkTraveler::Walk {
         float cost;
     };
 
-    explicit Walk(const std::wstring& text) : text(text) { steps.reserve(16); }
+    // The walk takes the room an ended walk of this thread left, if any; a walk begun
+    // inside another one makes its own.
+    explicit Walk(const std::wstring& text) : text(text), steps(std::move(spare().steps)) {
+        blocks.swap(spare().blocks);
+        steps.reserve(16);
+    }
+    ~Walk() {
+        if (!spare().blocks.empty()) return;
+        spare().blocks.swap(blocks);
+        steps.clear();
+        spare().steps = std::move(steps);
+    }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
 
     // Starts the path afresh at `start`, keeping the room it has.
     void restart(unsigned start) {
@@ -123,6 +136,17 @@ struct NetworkTraveler::Walk {
     static constexpr size_t kBlock = 8;
     using Block = std::array<Candidates, kBlock>;
     std::vector<std::unique_ptr<Block>> blocks;
+
+    // The candidate lists and steps of the last walk this thread ended, kept for their room;
+    // what they still hold is stale and is cleared before use.
+    struct Room {
+        std::vector<std::unique_ptr<Block>> blocks;
+        std::vector<Step> steps;
+    };
+    static Room& spare() {
+        thread_local Room room;
+        return room;
+    }
 };
 
 bool NetworkTraveler::find(Node* node, std::wstring text, unsigned pos, NetworkPath path) {
@@ -135,11 +159,12 @@ bool NetworkTraveler::extend(Node* node, unsigned pos, Walk& walk, size_t depth)
     Candidates& found = walk.candidatesAt(depth);
     for (const Link& link : node->getChild()) {
         Node* child = link.node;
-        if (!child->mayMatch(walk.text, pos)) continue;
+        const ConvertedText* read = child->textIn(walk.text);
+        if (read == nullptr || !child->mayMatch(*read, pos)) continue;
         // Expanding the same node at the same place again could only repeat this path, or
         // never end on a loop that matches empty text.
         if (walk.holds(child, pos)) continue;
-        child->match(walk.text, pos, found);
+        child->match(*read, pos, found);
         for (const Candidates::Candidate& c : found.list) {
             walk.steps.push_back({child, c.text, pos, c.length, c.cost});
             walk.length += c.length;

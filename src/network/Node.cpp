@@ -96,9 +96,12 @@ void Node::match(const std::wstring& text, unsigned pos, std::vector<NetworkPath
 }
 
 void Node::match(SearchText& text, unsigned pos, Candidates& found) {
-    found.clear();
-    if (deligate == nullptr) return;
-    deligate->matchText(text.as(conversionMap), pos, conversionMap, found, weight);
+    const ConvertedText* read = textIn(text);
+    if (read == nullptr) {
+        found.clear();
+        return;
+    }
+    match(*read, pos, found);
 }
 
 bool Node::hasEqualParent(Node* other) {

@@ -63,11 +63,25 @@ class Node : public Object {
     // The candidates of the node's test at pos of a search's text (converted by the node's
     // map once per search), in place of those `found` held.
     void match(SearchText& text, unsigned pos, Candidates& found);
+    // The same over the text the node reads (see textIn), which must hold a test.
+    void match(const ConvertedText& text, unsigned pos, Candidates& found) {
+        found.clear();
+        deligate->matchText(text, pos, conversionMap, found, weight);
+    }
 
+    // The search's text as the node's test reads it, or nullptr for a node without a test,
+    // which finds nothing anywhere.
+    const ConvertedText* textIn(SearchText& text) const {
+        return deligate != nullptr ? &text.as(conversionMap) : nullptr;
+    }
     // False where the node's test is known to find nothing at pos of the search's text.
     bool mayMatch(SearchText& text, unsigned pos) const {
-        if (deligate == nullptr) return false;
-        return !deligate->knowsStarts() || deligate->mayMatchAt(text.as(conversionMap), pos);
+        const ConvertedText* read = textIn(text);
+        return read != nullptr && mayMatch(*read, pos);
+    }
+    // The same over the text the node reads, which must hold a test.
+    bool mayMatch(const ConvertedText& text, unsigned pos) const {
+        return !deligate->knowsStarts() || deligate->mayMatchAt(text, pos);
     }
 
     // True when the ids of other's parents, counted with repetition, are all found among

@@ -96,21 +96,30 @@ class SearchText {
 
     // The text as the node with this map (or none) reads it.
     const ConvertedText& as(const ConversionMap* map) {
-        // A search meets a handful of maps at most.
+        // Neighbouring nodes mostly share a map; a search meets a handful of maps at most.
+        if (last != nullptr && map == lastMap) return *last;
         for (const auto& [key, text] : converted) {
-            if (key == map) return *text;
+            if (key == map) return remember(map, text);
         }
-        return add(map);
+        return remember(map, &add(map));
     }
 
   private:
     const ConvertedText& add(const ConversionMap* map);
+    const ConvertedText& remember(const ConversionMap* map, const ConvertedText* text) {
+        lastMap = map;
+        last = text;
+        return *text;
+    }
 
     const std::wstring& original;
     // Each map met, with the text it reads: a map that changes nothing in this text reads
     // the text of no map.
     std::vector<std::pair<const ConversionMap*, const ConvertedText*>> converted;
     std::vector<std::unique_ptr<ConvertedText>> owned;
+    // The map of the last call and its text.
+    const ConversionMap* lastMap = nullptr;
+    const ConvertedText* last = nullptr;
 };
 
 }  // namespace OMNA
