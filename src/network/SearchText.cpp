@@ -7,25 +7,55 @@ namespace OMNA {
 
 namespace {
 
-std::wstring withoutBlanks(const std::wstring& text) {
-    std::wstring stripped;
-    stripped.reserve(text.size());
-    for (wchar_t c : text) {
-        if (c != L' ') stripped += c;
-    }
-    return stripped;
+// The maps and texts of the last search this thread ended, kept for their room.
+struct Spare {
+    std::vector<std::pair<const ConversionMap*, const ConvertedText*>> converted;
+    std::vector<std::unique_ptr<ConvertedText>> owned;
+};
+
+Spare& spare() {
+    thread_local Spare room;
+    return room;
 }
 
 }  // namespace
+
+SearchText::SearchText(const std::wstring& text)
+    : original(text), converted(std::move(spare().converted)), owned(std::move(spare().owned)) {
+    converted.clear();
+    converted.reserve(4);
+    owned.reserve(4);
+}
+
+SearchText::~SearchText() {
+    Spare& room = spare();
+    if (!room.owned.empty()) return;
+    room.converted = std::move(converted);
+    room.owned = std::move(owned);
+}
 
 ConvertedText::ConvertedText(const std::wstring& text, const ConversionMap* map)
     : ConvertedText(map != nullptr ? map->convert(text) : text) {}
 
 ConvertedText::ConvertedText(std::wstring text)
-    : converted(std::move(text)),
-      stripped(withoutBlanks(converted)),
-      convertedStops(converted),
-      strippedStops(stripped) {
+    : converted(std::move(text)), convertedStops(converted), strippedStops(stripped) {
+    index();
+}
+
+void ConvertedText::reset(const std::wstring& text) {
+    converted.assign(text);
+    index();
+}
+
+void ConvertedText::index() {
+    stripped.resize(converted.size());
+    size_t kept = 0;
+    for (wchar_t c : converted) {
+        if (c != L' ') stripped[kept++] = c;
+    }
+    stripped.resize(kept);
+    convertedStops.restart(converted);
+    strippedStops.restart(stripped);
     const unsigned size = static_cast<unsigned>(converted.size());
     tables.resize(2 * (size + 1) + stripped.size());
     unsigned* before = tables.data();
@@ -48,19 +78,22 @@ ConvertedText::ConvertedText(std::wstring text)
 const ConvertedText& SearchText::add(const ConversionMap* map) {
     const ConvertedText* text = nullptr;
     if (map != nullptr) {
-        std::wstring changed = map->convert(original);
-        if (changed != original) {
-            owned.push_back(std::make_unique<ConvertedText>(std::move(changed)));
-            text = owned.back().get();
-        } else {
-            text = &as(nullptr);
-        }
+        const std::wstring changed = map->convert(original);
+        text = changed != original ? &take(changed) : &as(nullptr);
     } else {
-        owned.push_back(std::make_unique<ConvertedText>(original));
-        text = owned.back().get();
+        text = &take(original);
     }
     converted.emplace_back(map, text);
     return *text;
+}
+
+const ConvertedText& SearchText::take(const std::wstring& text) {
+    if (used < owned.size()) {
+        owned[used]->reset(text);
+    } else {
+        owned.push_back(std::make_unique<ConvertedText>(text));
+    }
+    return *owned[used++];
 }
 
 }  // namespace OMNA

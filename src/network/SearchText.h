@@ -22,6 +22,8 @@ class ConvertedText {
     ConvertedText(const std::wstring& text, const ConversionMap* map);
     // The text as a map already converted it.
     explicit ConvertedText(std::wstring converted);
+    // Takes this text in place of the one it held, keeping the room of its strings and tables.
+    void reset(const std::wstring& text);
     // The tables and stops below point into this object's own strings.
     ConvertedText(const ConvertedText&) = delete;
     ConvertedText& operator=(const ConvertedText&) = delete;
@@ -66,6 +68,8 @@ class ConvertedText {
     }
 
   private:
+    // Makes the copy without blanks, the tables and the stops of the text held.
+    void index();
     unsigned clamped(unsigned pos) const {
         return pos < converted.size() ? pos : static_cast<unsigned>(converted.size());
     }
@@ -87,10 +91,10 @@ class ConvertedText {
 // One search's text, converted for each map on first use; nothing outlives the search.
 class SearchText {
   public:
-    explicit SearchText(const std::wstring& text) : original(text) {
-        converted.reserve(4);
-        owned.reserve(4);
-    }
+    // The search takes the texts an ended search of this thread left, to reuse their room; a
+    // search begun inside another one makes its own.
+    explicit SearchText(const std::wstring& text);
+    ~SearchText();
     SearchText(const SearchText&) = delete;
     SearchText& operator=(const SearchText&) = delete;
 
@@ -106,6 +110,8 @@ class SearchText {
 
   private:
     const ConvertedText& add(const ConversionMap* map);
+    // An owned text, reset to this one.
+    const ConvertedText& take(const std::wstring& text);
     const ConvertedText& remember(const ConversionMap* map, const ConvertedText* text) {
         lastMap = map;
         last = text;
@@ -117,6 +123,8 @@ class SearchText {
     // the text of no map.
     std::vector<std::pair<const ConversionMap*, const ConvertedText*>> converted;
     std::vector<std::unique_ptr<ConvertedText>> owned;
+    // How many of the owned texts this search uses; the others wait to be reset.
+    size_t used = 0;
     // The map of the last call and its text.
     const ConversionMap* lastMap = nullptr;
     const ConvertedText* last = nullptr;

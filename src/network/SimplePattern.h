@@ -31,14 +31,22 @@ class RepetitionStops {
     static constexpr uint32_t kUnknown = UINT32_MAX;
 
     std::wstring_view text() const { return whole; }
+    // Starts over on another text; the tables keep their room, every stop unknown again.
+    void restart(std::wstring_view text) {
+        whole = text;
+        live = 0;
+    }
     // The stops of a repetition (one table per term), one per position of the text and its
     // end, unknown until found; valid until the table of another repetition is added.
     std::vector<Stop>& of(const void* repetition) {
-        for (auto& [key, stops] : tables) {
-            if (key == repetition) return stops;
+        for (size_t i = 0; i < live; ++i) {
+            if (tables[i].first == repetition) return tables[i].second;
         }
-        tables.emplace_back(repetition, std::vector<Stop>(whole.size() + 1, Stop{kUnknown, 0}));
-        return tables.back().second;
+        if (live == tables.size()) tables.emplace_back();
+        auto& [key, stops] = tables[live++];
+        key = repetition;
+        stops.assign(whole.size() + 1, Stop{kUnknown, 0});
+        return stops;
     }
 
     // The occurrences of one repetition being followed: where each began, and one past the
@@ -52,6 +60,8 @@ class RepetitionStops {
   private:
     std::wstring_view whole;
     std::vector<std::pair<const void*, std::vector<Stop>>> tables;
+    // The tables of this text; those after them keep the room of an earlier text's.
+    size_t live = 0;
 };
 
 class SimplePattern {
