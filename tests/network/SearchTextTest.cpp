@@ -4,6 +4,7 @@
 
 #include "network/ConversionMap.h"
 #include "network/SearchText.h"
+#include "network/SimplePattern.h"
 
 namespace OMNA {
 namespace {
@@ -55,6 +56,37 @@ TEST(SearchText, ConvertsOncePerMap) {
     ConversionMap unused;
     unused.add(L'x', L'y');
     EXPECT_EQ(&text.as(&unused), &plain);
+}
+
+// A search reuses the texts an ended one left, and one begun inside another makes its own:
+// neither may read what an earlier or outer search held.
+TEST(SearchText, ALaterOrInnerSearchReadsOnlyItsOwnText) {
+    ConversionMap blank;
+    blank.add(L'_', L' ');
+    const std::wstring longer = L"a_long_line_of_words";
+    {
+        SearchText first(longer);
+        EXPECT_EQ(first.as(&blank).strippedRest(0), L"alonglineofwords");
+        RepetitionStops& stops = first.as(&blank).strippedRestStops();
+        stops.of(&blank)[1] = RepetitionStops::Stop{5, 6};
+    }
+    const std::wstring shorter = L"b_c";
+    SearchText outer(shorter);
+    const ConvertedText& spaced = outer.as(&blank);
+    EXPECT_EQ(spaced.text(), L"b c");
+    EXPECT_EQ(spaced.strippedRest(0), L"bc");
+    EXPECT_EQ(spaced.span(0, 2), 3u);
+    EXPECT_EQ(spaced.strippedRestStops().text(), L"bc");
+    ASSERT_EQ(spaced.strippedRestStops().of(&blank).size(), 3u);
+    EXPECT_EQ(spaced.strippedRestStops().of(&blank)[1].end, RepetitionStops::kUnknown);
+    {
+        const std::wstring inner = L"x_y_z";
+        SearchText nested(inner);
+        EXPECT_EQ(nested.as(&blank).strippedRest(0), L"xyz");
+        EXPECT_NE(&nested.as(&blank), &spaced);
+    }
+    EXPECT_EQ(spaced.text(), L"b c");
+    EXPECT_EQ(&outer.as(&blank), &spaced);
 }
 
 }  // namespace
