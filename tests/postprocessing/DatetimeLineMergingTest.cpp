@@ -25,7 +25,7 @@ const std::string kTimeRange = "***********090000-***********170000";
 constexpr uint16_t kParagraph = 7;
 
 // One word of a line: its text, its columns, its field strings and its category.
-struct WordSpec {
+struct WordRow {
     std::wstring text;
     int32_t left = 0;
     int32_t right = 100;
@@ -36,13 +36,13 @@ struct WordSpec {
 class DatetimeLineMergingTest : public PinnedToday {
   protected:
     // A line of the given words on rows top to top + 19.
-    WordLine* addLine(int32_t top, const std::vector<WordSpec>& words,
+    WordLine* addLine(int32_t top, const std::vector<WordRow>& words,
                       uint16_t paragraph = kParagraph) {
         WordLine* line = new WordLine();
-        for (const WordSpec& spec : words) {
-            Word* word = makeWord(spec.text, Box::fromEdges(spec.left, top, spec.right, top + 19));
-            word->setCategory(spec.category);
-            word->getDateTimeStrings() = spec.strings;
+        for (const WordRow& row : words) {
+            Word* word = makeWord(row.text, Box::fromEdges(row.left, top, row.right, top + 19));
+            word->setCategory(row.category);
+            word->getDateTimeStrings() = row.strings;
             word->setParagraphId(paragraph);
             line->appendWord(word);
         }
@@ -51,7 +51,7 @@ class DatetimeLineMergingTest : public PinnedToday {
     }
 
     // A paragraph of three lines: the two given words on the upper two, plain text below.
-    void addParagraph(const WordSpec& upper, const WordSpec& lower) {
+    void addParagraph(const WordRow& upper, const WordRow& lower) {
         addLine(0, {upper});
         addLine(40, {lower});
         addLine(80, {{L"Venue", 0, 100, {}, TEXTRECO_CATEGORY_GENERAL}});
@@ -143,8 +143,8 @@ TEST_F(DatetimeLineMergingTest, CombinesTheFieldStrings) {
     for (bool dateOnTop : {true, false}) {
         for (const auto& c : cases) {
             bundle.clear();
-            const WordSpec date{L"date", 0, 100, {c.date}};
-            const WordSpec time{L"time", 0, 100, {c.time}};
+            const WordRow date{L"date", 0, 100, {c.date}};
+            const WordRow time{L"time", 0, 100, {c.time}};
             addParagraph(dateOnTop ? date : time, dateOnTop ? time : date);
             mergeDatetimeLines(bundle);
             const Word* w = joinedWord();
