@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "matcher/PatternMatcherChina.h"
@@ -108,7 +109,8 @@ std::vector<const Regex*> regexesOf(const OutputPairList& list) {
     return regexes;
 }
 
-std::vector<List> listsOf(const PatternMatcherUSA& m) {
+// The lists every locale fills.
+std::vector<List> sharedListsOf(const PatternMatcher& m) {
     return {{"urlOutputPairs", regexesOf(m.urlOutputPairs)},
             {"measureOutputPairs", regexesOf(m.measureOutputPairs)},
             {"otherOutputPairs", regexesOf(m.otherOutputPairs)},
@@ -118,58 +120,41 @@ std::vector<List> listsOf(const PatternMatcherUSA& m) {
             {"httpRegexes", regexesOf(m.httpRegexes)},
             {"topLevelDomainRegexes", regexesOf(m.topLevelDomainRegexes)},
             {"macRegexes", regexesOf(m.macRegexes)},
-            {"phoneRegexes", regexesOf(m.phoneRegexes)},
-            {"letterPhoneRegexes", regexesOf(m.letterPhoneRegexes)},
             {"zipPlusFourRegexes", regexesOf(m.zipPlusFourRegexes)},
             {"numberWordRegexes", regexesOf(m.numberWordRegexes)},
             {"phoneCandidateRegexes", regexesOf(m.phoneCandidateRegexes)},
             {"emailLabelRegexes", regexesOf(m.emailLabelRegexes)},
-            {"countryRegexes", regexesOf(m.countryRegexes)},
-            {"stateRegexes", regexesOf(m.stateRegexes)},
-            {"zipCodeRegexes", regexesOf(m.zipCodeRegexes)},
-            {"streetRegexes", regexesOf(m.streetRegexes)},
-            {"streetNumRegexes", regexesOf(m.streetNumRegexes)},
-            {"prepositionRegexes", regexesOf(m.prepositionRegexes)},
-            {"conjunctionRegexes", regexesOf(m.conjunctionRegexes)}};
+            {"zipCodeRegexes", regexesOf(m.zipCodeRegexes)}};
+}
+
+// The shared lists followed by the locale's own.
+std::vector<List> withShared(const PatternMatcher& m, std::vector<List> own) {
+    std::vector<List> lists = sharedListsOf(m);
+    for (List& list : own)
+        lists.push_back(std::move(list));
+    return lists;
+}
+
+std::vector<List> listsOf(const PatternMatcherUSA& m) {
+    return withShared(m, {{"phoneRegexes", regexesOf(m.phoneRegexes)},
+                          {"letterPhoneRegexes", regexesOf(m.letterPhoneRegexes)},
+                          {"countryRegexes", regexesOf(m.countryRegexes)},
+                          {"stateRegexes", regexesOf(m.stateRegexes)},
+                          {"streetRegexes", regexesOf(m.streetRegexes)},
+                          {"streetNumRegexes", regexesOf(m.streetNumRegexes)},
+                          {"prepositionRegexes", regexesOf(m.prepositionRegexes)},
+                          {"conjunctionRegexes", regexesOf(m.conjunctionRegexes)}});
 }
 
 std::vector<List> listsOf(const PatternMatcherChina& m) {
-    return {{"urlOutputPairs", regexesOf(m.urlOutputPairs)},
-            {"measureOutputPairs", regexesOf(m.measureOutputPairs)},
-            {"otherOutputPairs", regexesOf(m.otherOutputPairs)},
-            {"emailRegexes", regexesOf(m.emailRegexes)},
-            {"emailFallbackRegexes", regexesOf(m.emailFallbackRegexes)},
-            {"urlRegexes", regexesOf(m.urlRegexes)},
-            {"httpRegexes", regexesOf(m.httpRegexes)},
-            {"topLevelDomainRegexes", regexesOf(m.topLevelDomainRegexes)},
-            {"macRegexes", regexesOf(m.macRegexes)},
-            {"phoneRegexes1", regexesOf(m.phoneRegexes1)},
-            {"phoneRegexes2", regexesOf(m.phoneRegexes2)},
-            {"phoneRegexes3", regexesOf(m.phoneRegexes3)},
-            {"phoneKeyRegexes", regexesOf(m.phoneKeyRegexes)},
-            {"zipPlusFourRegexes", regexesOf(m.zipPlusFourRegexes)},
-            {"numberWordRegexes", regexesOf(m.numberWordRegexes)},
-            {"phoneCandidateRegexes", regexesOf(m.phoneCandidateRegexes)},
-            {"emailLabelRegexes", regexesOf(m.emailLabelRegexes)},
-            {"zipCodeRegexes", regexesOf(m.zipCodeRegexes)}};
+    return withShared(m, {{"phoneRegexes1", regexesOf(m.phoneRegexes1)},
+                          {"phoneRegexes2", regexesOf(m.phoneRegexes2)},
+                          {"phoneRegexes3", regexesOf(m.phoneRegexes3)},
+                          {"phoneKeyRegexes", regexesOf(m.phoneKeyRegexes)}});
 }
 
 std::vector<List> listsOf(const PatternMatcherKorea& m) {
-    return {{"urlOutputPairs", regexesOf(m.urlOutputPairs)},
-            {"measureOutputPairs", regexesOf(m.measureOutputPairs)},
-            {"otherOutputPairs", regexesOf(m.otherOutputPairs)},
-            {"emailRegexes", regexesOf(m.emailRegexes)},
-            {"emailFallbackRegexes", regexesOf(m.emailFallbackRegexes)},
-            {"urlRegexes", regexesOf(m.urlRegexes)},
-            {"httpRegexes", regexesOf(m.httpRegexes)},
-            {"topLevelDomainRegexes", regexesOf(m.topLevelDomainRegexes)},
-            {"macRegexes", regexesOf(m.macRegexes)},
-            {"phoneRegexes", regexesOf(m.phoneRegexes)},
-            {"zipPlusFourRegexes", regexesOf(m.zipPlusFourRegexes)},
-            {"numberWordRegexes", regexesOf(m.numberWordRegexes)},
-            {"phoneCandidateRegexes", regexesOf(m.phoneCandidateRegexes)},
-            {"emailLabelRegexes", regexesOf(m.emailLabelRegexes)},
-            {"zipCodeRegexes", regexesOf(m.zipCodeRegexes)}};
+    return withShared(m, {{"phoneRegexes", regexesOf(m.phoneRegexes)}});
 }
 
 // The least time of a few searches of every match of one expression, in microseconds.
