@@ -5,6 +5,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "model/Word.h"
@@ -54,6 +55,105 @@ unsigned boundariesOffWordEnds(const std::vector<Range*>& chain,
     return count;
 }
 
+
+// What the node tests found at the positions of one search. A test reads nothing but the
+// search's text as the node's map converted it, its position and the node's weight, so the
+// nodes that share a test, map and weight find the same at a position; a network has many
+// nodes and few tests.
+class MatchMemo {
+  public:
+    // Forgets every result, keeping the room of their lists.
+    void clear() {
+        ++generation;
+        count = 0;
+        used = 0;
+    }
+    // The candidates of the node's test at pos of the text it reads.
+    const Candidates& of(const Node& node, const ConvertedText& text, unsigned pos) {
+        const Key key{node.deligate, node.conversionMap, bitsOf(node.weight), pos};
+        if (!slots.empty()) {
+            for (size_t i = slotOf(key);; i = (i + 1) & (slots.size() - 1)) {
+                const Slot& s = slots[i];
+                if (s.generation != generation) break;
+                if (s.key == key) return *results[s.result];
+            }
+        }
+        Candidates& found = fresh();
+        node.deligate->matchText(text, pos, node.conversionMap, found, node.weight);
+        if (2 * (count + 1) > slots.size()) grow();
+        place(key, static_cast<unsigned>(used - 1));
+        return found;
+    }
+    void swap(MatchMemo& other) {
+        slots.swap(other.slots);
+        results.swap(other.results);
+        std::swap(generation, other.generation);
+        std::swap(count, other.count);
+        std::swap(used, other.used);
+    }
+
+  private:
+    struct Key {
+        const MatchingDeligate* test;
+        const ConversionMap* map;
+        uint32_t weight;
+        unsigned pos;
+        bool operator==(const Key& o) const {
+            return test == o.test && map == o.map && weight == o.weight && pos == o.pos;
+        }
+    };
+    struct Slot {
+        Key key;
+        unsigned result;
+        unsigned long generation;
+    };
+
+    // Weights compare by their bits, so that even a NaN weight finds its own results.
+    static uint32_t bitsOf(float weight) {
+        uint32_t bits;
+        std::memcpy(&bits, &weight, sizeof bits);
+        return bits;
+    }
+    size_t slotOf(const Key& k) const {
+        uint64_t h = reinterpret_cast<uintptr_t>(k.test);
+        h = (h ^ reinterpret_cast<uintptr_t>(k.map)) * 0x9E3779B97F4A7C15ull;
+        h = (h ^ (uint64_t{k.weight} << 32 | k.pos)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(h >> 40) & (slots.size() - 1);
+    }
+    void place(const Key& key, unsigned result) {
+        size_t i = slotOf(key);
+        while (slots[i].generation == generation)
+            i = (i + 1) & (slots.size() - 1);
+        slots[i] = {key, result, generation};
+        ++count;
+    }
+    void grow() {
+        std::vector<Slot> old(std::max<size_t>(64, 2 * slots.size()), Slot{{}, 0, 0});
+        old.swap(slots);
+        const unsigned long was = generation;
+        generation = 1;
+        count = 0;
+        for (const Slot& s : old) {
+            if (s.generation == was) place(s.key, s.result);
+        }
+    }
+    // An emptied list for the next result; lists stay where they are while others are added.
+    Candidates& fresh() {
+        if (used == results.size()) results.push_back(std::make_unique<Candidates>());
+        Candidates& found = *results[used++];
+        found.clear();
+        return found;
+    }
+
+    std::vector<Slot> slots;
+    std::vector<std::unique_ptr<Candidates>> results;
+    // Slots of an older generation are empty.
+    unsigned long generation = 1;
+    size_t count = 0;
+    // How many of the lists hold results of this search.
+    size_t used = 0;
+};
+
 }  // namespace
 
 struct NetworkTraveler::Walk {
@@ -66,17 +166,25 @@ struct NetworkTraveler::Walk {
         float cost;
     };
 
-    // The walk takes the room an ended walk of this thread left, if any; a walk begun
-    // inside another one makes its own.
-    explicit Walk(const std::wstring& text) : text(text), steps(std::move(spare().steps)) {
-        blocks.swap(spare().blocks);
+    // The walk takes the room an ended walk of this thread left; a walk begun inside
+    // another one makes its own.
+    explicit Walk(const std::wstring& text) : text(text) {
+        Room& room = spare();
+        if (!room.inUse) {
+            room.inUse = ownsRoom = true;
+            matches.swap(room.matches);
+            steps.swap(room.steps);
+        }
+        matches.clear();
+        steps.clear();
         steps.reserve(16);
     }
     ~Walk() {
-        if (!spare().blocks.empty()) return;
-        spare().blocks.swap(blocks);
-        steps.clear();
-        spare().steps = std::move(steps);
+        if (!ownsRoom) return;
+        Room& room = spare();
+        room.matches.swap(matches);
+        room.steps.swap(steps);
+        room.inUse = false;
     }
     Walk(const Walk&) = delete;
     Walk& operator=(const Walk&) = delete;
@@ -126,23 +234,16 @@ struct NetworkTraveler::Walk {
     std::vector<Step> steps;
     // The steps' lengths added.
     unsigned length = 0;
-    // The candidate list of a depth, made on first use; lists are made a block at a time and
-    // stay where they are while deeper ones are added.
-    Candidates& candidatesAt(size_t depth) {
-        if (depth / kBlock >= blocks.size()) blocks.push_back(std::make_unique<Block>());
-        return (*blocks[depth / kBlock])[depth % kBlock];
-    }
+    MatchMemo matches;
 
-    static constexpr size_t kBlock = 8;
-    using Block = std::array<Candidates, kBlock>;
-    std::vector<std::unique_ptr<Block>> blocks;
-
-    // The candidate lists and steps of the last walk this thread ended, kept for their room;
-    // what they still hold is stale and is cleared before use.
+    // The results and steps of the last walk this thread ended, kept for their room; what
+    // they still hold is stale and is cleared before use.
     struct Room {
-        std::vector<std::unique_ptr<Block>> blocks;
+        MatchMemo matches;
         std::vector<Step> steps;
+        bool inUse = false;
     };
+    bool ownsRoom = false;
     static Room& spare() {
         thread_local Room room;
         return room;
@@ -152,11 +253,10 @@ struct NetworkTraveler::Walk {
 bool NetworkTraveler::find(Node* node, std::wstring text, unsigned pos, NetworkPath path) {
     Walk walk(text);
     walk.given = std::move(path);
-    return extend(node, pos, walk, 0);
+    return extend(node, pos, walk);
 }
 
-bool NetworkTraveler::extend(Node* node, unsigned pos, Walk& walk, size_t depth) {
-    Candidates& found = walk.candidatesAt(depth);
+bool NetworkTraveler::extend(Node* node, unsigned pos, Walk& walk) {
     for (const Link& link : node->getChild()) {
         Node* child = link.node;
         const ConvertedText* read = child->textIn(walk.text);
@@ -164,11 +264,12 @@ bool NetworkTraveler::extend(Node* node, unsigned pos, Walk& walk, size_t depth)
         // Expanding the same node at the same place again could only repeat this path, or
         // never end on a loop that matches empty text.
         if (walk.holds(child, pos)) continue;
-        child->match(*read, pos, found);
+        // The list stays where it is while deeper nodes add theirs.
+        const Candidates& found = walk.matches.of(*child, *read, pos);
         for (const Candidates::Candidate& c : found.list) {
             walk.steps.push_back({child, c.text, pos, c.length, c.cost});
             walk.length += c.length;
-            if (extend(child, pos + c.length, walk, depth + 1))
+            if (extend(child, pos + c.length, walk))
                 paths.push_back(walk.recorded(child->getParser()));
             walk.length -= c.length;
             walk.steps.pop_back();
@@ -179,7 +280,7 @@ bool NetworkTraveler::extend(Node* node, unsigned pos, Walk& walk, size_t depth)
 
 void NetworkTraveler::startAt(NodeNetwork* network, unsigned start, Walk& walk) {
     walk.restart(start);
-    extend(network->head, start, walk, 0);
+    extend(network->head, start, walk);
 }
 
 std::vector<NetworkPath> NetworkTraveler::searchNetwork(NodeNetwork* network,

@@ -49,11 +49,11 @@ class NetworkTraveler {
     std::vector<NetworkPath> paths;
 
   private:
-    // One search under way: its text and the path being walked, extended and shortened in
-    // place, with one candidate list per depth.
+    // One search under way: its text, the path being walked, extended and shortened in
+    // place, and what the node tests found so far.
     struct Walk;
     // find() over the walk's text and path.
-    bool extend(Node* node, unsigned pos, Walk& walk, size_t depth);
+    bool extend(Node* node, unsigned pos, Walk& walk);
     // Records every path of the network that starts at `start`.
     void startAt(NodeNetwork* network, unsigned start, Walk& walk);
 };
