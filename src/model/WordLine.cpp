@@ -23,10 +23,16 @@ WordLine::~WordLine() {
 }
 
 std::wstring WordLine::getText() const {
+    // Every network search of a line starts here: one buffer, no copy per word.
+    size_t size = words.empty() ? 0 : words.size() - 1;
+    for (const Word* w : words)
+        size += w->getLetters().size();
     std::wstring text;
+    text.reserve(size);
     for (size_t i = 0; i < words.size(); ++i) {
         if (i > 0) text.push_back(L' ');
-        text += words[i]->getText();
+        for (const Letter& letter : words[i]->getLetters())
+            text.push_back(static_cast<wchar_t>(letter.code));
     }
     return text;
 }

@@ -3,6 +3,7 @@
 #ifndef OMNA_NETWORK_CONVERSION_MAP_H
 #define OMNA_NETWORK_CONVERSION_MAP_H
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -15,8 +16,22 @@ class ConversionMap {
     // The text with every key character replaced by its value, each character looked up
     // once (conversions do not chain).
     std::wstring convert(std::wstring text) const;
+    // The same in place; false when no character changed.
+    bool convertInPlace(std::wstring& text) const;
+    // One character as the map converts it.
+    wchar_t convert(wchar_t c) const {
+        auto it = conversions.find(c);
+        return it != conversions.end() ? it->second : c;
+    }
+    // Counts the calls of add(), so that what was worked out from the map can tell it is stale.
+    unsigned long version() const { return additions; }
 
     std::map<wchar_t, wchar_t> conversions;
+
+  private:
+    // A bit per ASCII key, so that the common characters need no lookup.
+    uint64_t asciiKeys[2] = {0, 0};
+    unsigned long additions = 0;
 };
 
 }  // namespace OMNA

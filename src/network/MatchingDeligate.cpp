@@ -96,6 +96,32 @@ void MatchingDeligate::matchText(const ConvertedText& text, unsigned pos, Conver
     }
 }
 
+const LeadFilter* MatchingDeligate::leadFilterFor(const ConversionMap* map) {
+    if (map != nullptr) {
+        // Blanks must stand where they stood for the text before conversion to tell.
+        if (map->convert(kBlank) != kBlank) return nullptr;
+        for (const auto& [from, to] : map->conversions) {
+            if (to == kBlank && from != kBlank) return nullptr;
+        }
+    }
+    const auto made = std::find_if(leadFilters.begin(), leadFilters.end(), [&](const auto& f) {
+        return f->map == map && (map == nullptr || f->mapVersion == map->version());
+    });
+    if (made != leadFilters.end()) return made->get();
+    auto filter = std::make_unique<LeadFilter>();
+    filter->map = map;
+    filter->mapVersion = map != nullptr ? map->version() : 0;
+    filter->ascii[0] = filter->ascii[1] = 0;
+    for (wchar_t c = 0; c < 128; ++c) {
+        if (firstCharacters.contains(map != nullptr ? map->convert(c) : c))
+            filter->ascii[c >> 6] |= uint64_t{1} << (c & 63);
+    }
+    filter->anywhere = !startsKnown;
+    filter->startsWithBlank = startsWithBlank;
+    leadFilters.push_back(std::move(filter));
+    return leadFilters.back().get();
+}
+
 std::vector<std::wstring> MatchingDeligate::untilNull(std::initializer_list<const wchar_t*> list) {
     std::vector<std::wstring> strings;
     for (const wchar_t* s : list) {
@@ -117,6 +143,7 @@ DictMatchingDeligate::DictMatchingDeligate(const std::vector<std::wstring>& list
     if (known) startsWith(first);
     for (unsigned i = 0; i < words.size(); ++i) {
         allWords.push_back(i);
+        holdsBlank.push_back(words[i].find(kBlank) != std::wstring::npos);
         const bool blankOrEmpty = words[i].empty() || words[i][0] == kBlank;
         if (blankOrEmpty) blankFirst.push_back(i);
         if (!blankOrEmpty && lettered(words[i][0]) == nullptr) {
@@ -155,6 +182,14 @@ void DictMatchingDeligate::matchText(const ConvertedText& text, unsigned pos, Co
         // blanks stand for the word's letters; only the word itself matches there.
         if (rest.size() <= word.size()) {
             if (rest == word) out.list.push_back({word, static_cast<unsigned>(word.size()), 0.0f});
+            continue;
+        }
+        // Where neither the word nor the rest's first characters hold a blank, the walk
+        // is a plain comparison.
+        if (!holdsBlank[i] && text.unbrokenLength(pos) >= word.size()) {
+            // Their first letters agree; most words differ in the second.
+            if ((word.size() < 2 || rest[1] == word[1]) && rest.compare(0, word.size(), word) == 0)
+                out.list.push_back({word, static_cast<unsigned>(word.size()), 0.0f});
             continue;
         }
         unsigned n = string_matching_ignore_space(word, rest);

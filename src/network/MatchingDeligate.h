@@ -4,6 +4,7 @@
 #ifndef OMNA_NETWORK_MATCHING_DELIGATE_H
 #define OMNA_NETWORK_MATCHING_DELIGATE_H
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "network/CharacterSet.h"
+#include "network/ConversionMap.h"
 #include "network/NetworkPath.h"
 #include "network/Object.h"
 #include "network/SearchText.h"
@@ -51,6 +53,32 @@ struct Candidates {
 // number of steps when the shorter was consumed, else 0 (also 0 for an empty shorter).
 unsigned string_matching_ignore_space(std::wstring_view a, std::wstring_view b);
 
+// Where one test, read through one conversion map, may find something, told from the
+// searched text itself: from its first character at or after the position that is not a
+// blank, and whether the position holds a blank. Made once per test and map.
+struct LeadFilter {
+    // 1 when the test may find something there, 0 when it finds nothing, -1 when only its
+    // converted text can tell (a character outside ASCII, or a map changed since).
+    int allows(const wchar_t* first, bool blank) const {
+        if (anywhere) return 1;
+        if (map != nullptr && map->version() != mapVersion) return -1;
+        if (first != nullptr) {
+            const uint32_t code = static_cast<uint32_t>(*first);
+            if (code >= 128) return -1;
+            if ((ascii[code >> 6] >> (code & 63)) & 1) return 1;
+        }
+        return startsWithBlank && blank;
+    }
+
+    const ConversionMap* map;
+    unsigned long mapVersion;
+    // The ASCII characters the map turns into one a candidate may begin with.
+    uint64_t ascii[2];
+    // The test's starts are not known: it may find something anywhere.
+    bool anywhere;
+    bool startsWithBlank;
+};
+
 class MatchingDeligate {
   public:
     MatchingDeligate() = default;
@@ -71,15 +99,17 @@ class MatchingDeligate {
     // character a candidate can begin with, neither as it is nor after its blanks.
     bool mayMatchAt(const ConvertedText& text, unsigned pos) const {
         if (!startsKnown) return true;
-        const std::wstring_view rest = text.rest(pos);
-        if (rest.empty()) return false;
-        if (firstCharacters.contains(rest[0])) return true;
-        if (rest[0] != L' ') return false;
-        const std::wstring_view stripped = text.strippedRest(pos);
-        return !stripped.empty() && firstCharacters.contains(stripped[0]);
+        // The rest's first character, or after its blanks the first of the others.
+        const wchar_t* first = text.firstNonBlank(pos);
+        if (first != nullptr && firstCharacters.contains(*first)) return true;
+        return startsWithBlank && text.blankAt(pos);
     }
     // Whether mayMatchAt can ever be false.
     bool knowsStarts() const { return startsKnown; }
+    // The test's filter through this map (or none), made on the first call; nullptr when the
+    // map turns a blank into another character or another into a blank, where the text
+    // before conversion cannot tell.
+    const LeadFilter* leadFilterFor(const ConversionMap* map);
 
     MatchCallback callback = nullptr;
 
@@ -91,12 +121,15 @@ class MatchingDeligate {
     // these: the first character of the rest, or the first one after its blanks.
     void startsWith(const CharacterSet& set) {
         firstCharacters = set;
+        startsWithBlank = set.contains(L' ');
         startsKnown = true;
     }
 
   private:
     CharacterSet firstCharacters;
+    bool startsWithBlank = false;
     bool startsKnown = false;
+    std::vector<std::unique_ptr<LeadFilter>> leadFilters;
 };
 
 // A list of words; every word that the rest of the text starts with is a candidate.
@@ -128,6 +161,8 @@ class DictMatchingDeligate : public MatchingDeligate {
     std::vector<std::pair<wchar_t, std::vector<unsigned>>> byFirstLetter;  // by letter
     std::vector<unsigned> blankFirst;
     std::vector<unsigned> allWords;
+    // Per word, whether it holds a blank.
+    std::vector<unsigned char> holdsBlank;
 };
 
 // A list of regular expressions; a match at the position is a candidate, both over the rest

@@ -257,10 +257,20 @@ bool NetworkTraveler::find(Node* node, std::wstring text, unsigned pos, NetworkP
 }
 
 bool NetworkTraveler::extend(Node* node, unsigned pos, Walk& walk) {
+    // Most children are told apart by the text's first character from pos that is not a
+    // blank, without their converted texts.
+    const std::wstring& source = walk.text.source();
+    size_t lead = pos;
+    while (lead < source.size() && source[lead] == L' ')
+        ++lead;
+    const wchar_t* first = lead < source.size() ? &source[lead] : nullptr;
+    const bool blank = pos < source.size() && source[pos] == L' ';
     for (const Link& link : node->getChild()) {
         Node* child = link.node;
+        const int allowed = child->allowsStart(first, blank);
+        if (allowed == 0) continue;
         const ConvertedText* read = child->textIn(walk.text);
-        if (read == nullptr || !child->mayMatch(*read, pos)) continue;
+        if (read == nullptr || (allowed < 0 && !child->mayMatch(*read, pos))) continue;
         // Expanding the same node at the same place again could only repeat this path, or
         // never end on a loop that matches empty text.
         if (walk.holds(child, pos)) continue;

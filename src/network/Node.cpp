@@ -36,7 +36,8 @@ Node::Node(const std::wstring& name, int id, MatchingDeligate* deligate, Convers
       parser(nullptr),
       conversionMap(map),
       weight(weight),
-      endNode(false) {}
+      endNode(false),
+      leadFilter(deligate != nullptr ? deligate->leadFilterFor(map) : nullptr) {}
 
 Node::Node(const Node& other)
     : Object(TYPE_ID),
@@ -46,7 +47,8 @@ Node::Node(const Node& other)
       parser(other.parser),
       conversionMap(other.conversionMap),
       weight(other.weight),
-      endNode(other.endNode) {}
+      endNode(other.endNode),
+      leadFilter(other.leadFilter) {}
 
 Node::~Node() {
     // Copies of the link lists: each neighbour edits only its own list, but a node may be

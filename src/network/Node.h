@@ -84,6 +84,12 @@ class Node : public Object {
         return !deligate->knowsStarts() || deligate->mayMatchAt(text, pos);
     }
 
+    // What the lead filter of the node's test and map tells of pos from the text before
+    // conversion (see LeadFilter::allows); -1 for a node without a test or filter.
+    int allowsStart(const wchar_t* first, bool blank) const {
+        return leadFilter != nullptr ? leadFilter->allows(first, blank) : -1;
+    }
+
     // True when the ids of other's parents, counted with repetition, are all found among
     // the ids of this node's parents.
     bool hasEqualParent(Node* other);
@@ -100,6 +106,8 @@ class Node : public Object {
     // Cost of a candidate that skipped blanks.
     float weight;
     bool endNode;
+    // The test's filter through the node's map, or nullptr.
+    const LeadFilter* leadFilter;
 };
 
 }  // namespace OMNA

@@ -42,9 +42,11 @@ ConvertedText::ConvertedText(std::wstring text)
     index();
 }
 
-void ConvertedText::reset(const std::wstring& text) {
+bool ConvertedText::reset(const std::wstring& text, const ConversionMap* map) {
     converted.assign(text);
-    index();
+    const bool changed = map != nullptr && map->convertInPlace(converted);
+    if (map == nullptr || changed) index();
+    return changed;
 }
 
 void ConvertedText::index() {
@@ -77,23 +79,25 @@ void ConvertedText::index() {
 
 const ConvertedText& SearchText::add(const ConversionMap* map) {
     const ConvertedText* text = nullptr;
-    if (map != nullptr) {
-        const std::wstring changed = map->convert(original);
-        text = changed != original ? &take(changed) : &as(nullptr);
+    if (map == nullptr) {
+        text = &take(original, nullptr);
     } else {
-        text = &take(original);
+        text = &take(original, map);
+        // A map that changes nothing in this text reads the text of no map.
+        if (!lastTakeChanged) {
+            --used;
+            text = &as(nullptr);
+        }
     }
     converted.emplace_back(map, text);
     return *text;
 }
 
-const ConvertedText& SearchText::take(const std::wstring& text) {
-    if (used < owned.size()) {
-        owned[used]->reset(text);
-    } else {
-        owned.push_back(std::make_unique<ConvertedText>(text));
-    }
-    return *owned[used++];
+const ConvertedText& SearchText::take(const std::wstring& text, const ConversionMap* map) {
+    if (used == owned.size()) owned.push_back(std::make_unique<ConvertedText>(std::wstring()));
+    ConvertedText& taken = *owned[used++];
+    lastTakeChanged = taken.reset(text, map);
+    return taken;
 }
 
 }  // namespace OMNA

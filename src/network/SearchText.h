@@ -22,8 +22,10 @@ class ConvertedText {
     ConvertedText(const std::wstring& text, const ConversionMap* map);
     // The text as a map already converted it.
     explicit ConvertedText(std::wstring converted);
-    // Takes this text in place of the one it held, keeping the room of its strings and tables.
-    void reset(const std::wstring& text);
+    // Takes this text, converted by the map if any, in place of the one it held, keeping the
+    // room of its strings and tables; false when a map changed nothing (the tables are then
+    // not made, and the text is not to be read).
+    bool reset(const std::wstring& text, const ConversionMap* map);
     // The tables and stops below point into this object's own strings.
     ConvertedText(const ConvertedText&) = delete;
     ConvertedText& operator=(const ConvertedText&) = delete;
@@ -37,6 +39,12 @@ class ConvertedText {
     std::wstring_view strippedRest(unsigned pos) const {
         return std::wstring_view(stripped).substr(strippedBefore[clamped(pos)]);
     }
+    // The first character of the rest at pos that is not a blank, or nullptr.
+    const wchar_t* firstNonBlank(unsigned pos) const {
+        const unsigned i = strippedBefore[clamped(pos)];
+        return i < stripped.size() ? &stripped[i] : nullptr;
+    }
+    bool blankAt(unsigned pos) const { return pos < converted.size() && converted[pos] == L' '; }
     // Iterators over the same characters, for the regular-expression engine.
     std::wstring::const_iterator restBegin(unsigned pos) const {
         return converted.begin() + clamped(pos);
@@ -98,6 +106,8 @@ class SearchText {
     SearchText(const SearchText&) = delete;
     SearchText& operator=(const SearchText&) = delete;
 
+    // The text before conversion.
+    const std::wstring& source() const { return original; }
     // The text as the node with this map (or none) reads it.
     const ConvertedText& as(const ConversionMap* map) {
         // Neighbouring nodes mostly share a map; a search meets a handful of maps at most.
@@ -110,8 +120,8 @@ class SearchText {
 
   private:
     const ConvertedText& add(const ConversionMap* map);
-    // An owned text, reset to this one.
-    const ConvertedText& take(const std::wstring& text);
+    // An owned text, reset to this one as the map converts it; notes whether it changed.
+    const ConvertedText& take(const std::wstring& text, const ConversionMap* map);
     const ConvertedText& remember(const ConversionMap* map, const ConvertedText* text) {
         lastMap = map;
         last = text;
@@ -125,6 +135,7 @@ class SearchText {
     std::vector<std::unique_ptr<ConvertedText>> owned;
     // How many of the owned texts this search uses; the others wait to be reset.
     size_t used = 0;
+    bool lastTakeChanged = false;
     // The map of the last call and its text.
     const ConversionMap* lastMap = nullptr;
     const ConvertedText* last = nullptr;

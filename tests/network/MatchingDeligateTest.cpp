@@ -252,6 +252,79 @@ TEST(MatchingDeligateStarts, ATestKnownToFindNothingAtAPositionFindsNothingThere
     }
 }
 
+// What the lead filter tells from the text before conversion agrees with the test's own
+// check on the converted text wherever it tells anything.
+TEST(LeadFilter, AgreesWithTheCheckOnTheConvertedText) {
+    DictMatchingDeligate dict(L"ab", L"b", L"-", L"\u00FCx", nullptr);
+    RegexMatchingDeligate regex(L"[a-b]+", L"1?0", L"[ 0-9]+", nullptr);
+    NumberMatchingDeligate number(0, 255);
+    MatchingDeligate callback(recordingCallback);
+    ConversionMap lookalikes;
+    lookalikes.add(L'b', L'1')->add(L'x', L'-')->add(L'\u00FC', L'a');
+    const std::vector<const ConversionMap*> maps = {nullptr, &lookalikes};
+    for (MatchingDeligate* test : std::vector<MatchingDeligate*>{&dict, &regex, &number, &callback}) {
+        for (const ConversionMap* map : maps) {
+            const LeadFilter* filter = test->leadFilterFor(map);
+            ASSERT_NE(filter, nullptr);
+            EXPECT_EQ(test->leadFilterFor(map), filter) << "made once per map";
+            for (const std::wstring& text : shortTexts()) {
+                const ConvertedText converted(text, map);
+                for (unsigned pos = 0; pos <= text.size(); ++pos) {
+                    size_t lead = pos;
+                    while (lead < text.size() && text[lead] == L' ')
+                        ++lead;
+                    const int told = filter->allows(lead < text.size() ? &text[lead] : nullptr,
+                                                    pos < text.size() && text[pos] == L' ');
+                    if (told < 0) {
+                        // Only a character outside ASCII is left to the converted text.
+                        ASSERT_LT(lead, text.size());
+                        EXPECT_GE(static_cast<uint32_t>(text[lead]), 128u);
+                        continue;
+                    }
+                    ASSERT_EQ(told == 1, test->mayMatchAt(converted, pos))
+                        << testing::narrow(text) << " @" << pos;
+                }
+            }
+        }
+    }
+}
+
+TEST(LeadFilter, LeavesStaleMapsAndMovedBlanksToTheConvertedText) {
+    NumberMatchingDeligate number(0, 9);
+    ConversionMap map;
+    map.add(L'O', L'0');
+    const LeadFilter* filter = number.leadFilterFor(&map);
+    ASSERT_NE(filter, nullptr);
+    const wchar_t o = L'O', l = L'l';
+    EXPECT_EQ(filter->allows(&o, false), 1);
+    EXPECT_EQ(filter->allows(&l, false), 0);
+    // A conversion added later makes the filter stale; a new one is made for the new map.
+    map.add(L'l', L'1');
+    EXPECT_EQ(filter->allows(&l, false), -1);
+    EXPECT_EQ(number.leadFilterFor(&map)->allows(&l, false), 1);
+    // Where blanks move, the text before conversion cannot tell.
+    ConversionMap toBlank, fromBlank;
+    toBlank.add(L'_', L' ');
+    fromBlank.add(L' ', L'_');
+    EXPECT_EQ(number.leadFilterFor(&toBlank), nullptr);
+    EXPECT_EQ(number.leadFilterFor(&fromBlank), nullptr);
+}
+
+TEST(ConversionMapConvert, InPlaceTellsWhetherAnythingChanged) {
+    ConversionMap map;
+    map.add(L'O', L'0')->add(L'0', L'0')->add(L'\u4E00', L'-');
+    const struct {
+        const wchar_t *in, *out;
+        bool changed;
+    } cases[] = {{L"", L"", false},        {L"abc", L"abc", false},   {L"00", L"00", false},
+                 {L"1O1", L"101", true},   {L"\u4E00", L"-", true}, {L"\u4E01O", L"\u4E010", true}};
+    for (const auto& c : cases) {
+        std::wstring text = c.in;
+        EXPECT_EQ(map.convertInPlace(text), c.changed) << testing::narrow(c.in);
+        EXPECT_EQ(text, c.out) << testing::narrow(c.in);
+    }
+}
+
 TEST(ConversionMapConvert, ReplacesEachCharacterOnce) {
     ConversionMap map;
     EXPECT_EQ(map.add(L'a', L'x'), &map);
