@@ -115,9 +115,10 @@ class MatchMemo {
         return bits;
     }
     size_t slotOf(const Key& k) const {
-        uint64_t h = reinterpret_cast<uintptr_t>(k.test);
-        h = (h ^ reinterpret_cast<uintptr_t>(k.map)) * 0x9E3779B97F4A7C15ull;
-        h = (h ^ (uint64_t{k.weight} << 32 | k.pos)) * 0x9E3779B97F4A7C15ull;
+        // Nodes of one test mostly share its map and weight too: the test and the position
+        // spread the keys well enough.
+        const uint64_t h = (reinterpret_cast<uintptr_t>(k.test) ^ (uint64_t{k.pos} << 40)) *
+                           0x9E3779B97F4A7C15ull;
         return static_cast<size_t>(h >> 40) & (slots.size() - 1);
     }
     void place(const Key& key, unsigned result) {
