@@ -96,9 +96,13 @@ void Word::eraseCharacter(unsigned int i) {
 std::wstring Word::getText() const {
     std::wstring text;
     text.reserve(letters.size());
+    appendText(text);
+    return text;
+}
+
+void Word::appendText(std::wstring& text) const {
     for (const Letter& letter : letters)
         text.push_back(static_cast<wchar_t>(letter.code));
-    return text;
 }
 
 float Word::getCost() const {

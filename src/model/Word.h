@@ -34,6 +34,8 @@ class Word {
     const std::vector<Letter>& getLetters() const { return letters; }
 
     std::wstring getText() const;
+    // Appends the letters' codes to text.
+    void appendText(std::wstring& text) const;
     // Mean letter cost; NaN for a word without letters.
     float getCost() const;
 

@@ -31,8 +31,7 @@ std::wstring WordLine::getText() const {
     text.reserve(size);
     for (size_t i = 0; i < words.size(); ++i) {
         if (i > 0) text.push_back(L' ');
-        for (const Letter& letter : words[i]->getLetters())
-            text.push_back(static_cast<wchar_t>(letter.code));
+        words[i]->appendText(text);
     }
     return text;
 }

@@ -11,13 +11,29 @@
 
 namespace OMNA {
 
+// A bit per ASCII character; characters outside ASCII are never held.
+class AsciiBits {
+  public:
+    void add(wchar_t c) {
+        const uint32_t n = static_cast<uint32_t>(c);
+        if (n < 128) bits[n >> 6] |= uint64_t{1} << (n & 63);
+    }
+    bool contains(wchar_t c) const {
+        const uint32_t n = static_cast<uint32_t>(c);
+        return n < 128 && ((bits[n >> 6] >> (n & 63)) & 1);
+    }
+
+  private:
+    uint64_t bits[2] = {0, 0};
+};
+
 class CharacterSet {
   public:
     using Range = std::pair<wchar_t, wchar_t>;
 
     void add(wchar_t lo, wchar_t hi) {
         for (uint32_t c = code(lo); c <= code(hi) && c < 128; ++c)
-            ascii[c >> 6] |= uint64_t{1} << (c & 63);
+            ascii.add(static_cast<wchar_t>(c));
         ranges.insert(std::upper_bound(ranges.begin(), ranges.end(), Range(lo, hi)), Range(lo, hi));
         merge();
     }
@@ -28,7 +44,7 @@ class CharacterSet {
 
     bool contains(wchar_t c) const {
         const uint32_t n = code(c);
-        if (n < 128) return (ascii[n >> 6] >> (n & 63)) & 1;
+        if (n < 128) return ascii.contains(c);
         // The last range that starts at or before c.
         auto after = std::upper_bound(ranges.begin(), ranges.end(), c,
                                       [](wchar_t x, const Range& r) { return x < r.first; });
@@ -54,7 +70,7 @@ class CharacterSet {
         ranges = std::move(merged);
     }
 
-    uint64_t ascii[2] = {0, 0};
+    AsciiBits ascii;
     std::vector<Range> ranges;
 };
 

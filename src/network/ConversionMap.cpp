@@ -6,8 +6,7 @@ namespace OMNA {
 ConversionMap* ConversionMap::add(wchar_t from, wchar_t to) {
     conversions[from] = to;
     ++additions;
-    const uint32_t code = static_cast<uint32_t>(from);
-    if (code < 128) asciiKeys[code >> 6] |= uint64_t{1} << (code & 63);
+    asciiKeys.add(from);
     return this;
 }
 
@@ -23,9 +22,8 @@ bool ConversionMap::convertInPlace(std::wstring& text) const {
     const wchar_t highest = conversions.rbegin()->first;
     bool changed = false;
     for (wchar_t& c : text) {
-        const uint32_t code = static_cast<uint32_t>(c);
-        if (code < 128 ? !((asciiKeys[code >> 6] >> (code & 63)) & 1) : c < lowest || c > highest)
-            continue;
+        const bool ascii = static_cast<uint32_t>(c) < 128;
+        if (ascii ? !asciiKeys.contains(c) : c < lowest || c > highest) continue;
         auto it = conversions.find(c);
         if (it == conversions.end() || it->second == c) continue;
         c = it->second;

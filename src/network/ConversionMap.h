@@ -3,9 +3,10 @@
 #ifndef OMNA_NETWORK_CONVERSION_MAP_H
 #define OMNA_NETWORK_CONVERSION_MAP_H
 
-#include <cstdint>
 #include <map>
 #include <string>
+
+#include "network/CharacterSet.h"
 
 namespace OMNA {
 
@@ -29,8 +30,8 @@ class ConversionMap {
     std::map<wchar_t, wchar_t> conversions;
 
   private:
-    // A bit per ASCII key, so that the common characters need no lookup.
-    uint64_t asciiKeys[2] = {0, 0};
+    // The ASCII keys, so that the common characters need no lookup.
+    AsciiBits asciiKeys;
     unsigned long additions = 0;
 };
 

@@ -111,10 +111,8 @@ const LeadFilter* MatchingDeligate::leadFilterFor(const ConversionMap* map) {
     auto filter = std::make_unique<LeadFilter>();
     filter->map = map;
     filter->mapVersion = map != nullptr ? map->version() : 0;
-    filter->ascii[0] = filter->ascii[1] = 0;
     for (wchar_t c = 0; c < 128; ++c) {
-        if (firstCharacters.contains(map != nullptr ? map->convert(c) : c))
-            filter->ascii[c >> 6] |= uint64_t{1} << (c & 63);
+        if (firstCharacters.contains(map != nullptr ? map->convert(c) : c)) filter->ascii.add(c);
     }
     filter->anywhere = !startsKnown;
     filter->startsWithBlank = startsWithBlank;

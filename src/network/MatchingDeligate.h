@@ -63,9 +63,8 @@ struct LeadFilter {
         if (anywhere) return 1;
         if (map != nullptr && map->version() != mapVersion) return -1;
         if (first != nullptr) {
-            const uint32_t code = static_cast<uint32_t>(*first);
-            if (code >= 128) return -1;
-            if ((ascii[code >> 6] >> (code & 63)) & 1) return 1;
+            if (static_cast<uint32_t>(*first) >= 128) return -1;
+            if (ascii.contains(*first)) return 1;
         }
         return startsWithBlank && blank;
     }
@@ -73,7 +72,7 @@ struct LeadFilter {
     const ConversionMap* map;
     unsigned long mapVersion;
     // The ASCII characters the map turns into one a candidate may begin with.
-    uint64_t ascii[2];
+    AsciiBits ascii;
     // The test's starts are not known: it may find something anywhere.
     bool anywhere;
     bool startsWithBlank;

@@ -2,7 +2,6 @@
 #include "network/NetworkTraveler.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -55,7 +54,6 @@ unsigned boundariesOffWordEnds(const std::vector<Range*>& chain,
     return count;
 }
 
-
 // What the node tests found at the positions of one search. A test reads nothing but the
 // search's text as the node's map converted it, its position and the node's weight, so the
 // nodes that share a test, map and weight find the same at a position; a network has many
@@ -69,7 +67,7 @@ class MatchMemo {
         used = 0;
     }
     // The candidates of the node's test at pos of the text it reads.
-    const Candidates& of(const Node& node, const ConvertedText& text, unsigned pos) {
+    const Candidates& of(Node& node, const ConvertedText& text, unsigned pos) {
         const Key key{node.deligate, node.conversionMap, bitsOf(node.weight), pos};
         if (!slots.empty()) {
             for (size_t i = slotOf(key);; i = (i + 1) & (slots.size() - 1)) {
@@ -79,7 +77,7 @@ class MatchMemo {
             }
         }
         Candidates& found = fresh();
-        node.deligate->matchText(text, pos, node.conversionMap, found, node.weight);
+        node.match(text, pos, found);
         if (2 * (count + 1) > slots.size()) grow();
         place(key, static_cast<unsigned>(used - 1));
         return found;
@@ -138,12 +136,10 @@ class MatchMemo {
             if (s.generation == was) place(s.key, s.result);
         }
     }
-    // An emptied list for the next result; lists stay where they are while others are added.
+    // A list for the next result; lists stay where they are while others are added.
     Candidates& fresh() {
         if (used == results.size()) results.push_back(std::make_unique<Candidates>());
-        Candidates& found = *results[used++];
-        found.clear();
-        return found;
+        return *results[used++];
     }
 
     std::vector<Slot> slots;
