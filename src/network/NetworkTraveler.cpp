@@ -156,6 +156,10 @@ class MatchMemo {
 struct NetworkTraveler::Walk {
     // A Point of the path under way; its text a view until the path is recorded.
     struct Step {
+        // Member by member: a step built whole on the stack and copied in stalls the copy.
+        Step(Node* node, const Candidates::Candidate& c, unsigned pos)
+            : node(node), text(c.text), pos(pos), length(c.length), cost(c.cost) {}
+
         Node* node;
         std::wstring_view text;
         unsigned pos;
@@ -274,7 +278,7 @@ bool NetworkTraveler::extend(Node* node, unsigned pos, Walk& walk) {
         // The list stays where it is while deeper nodes add theirs.
         const Candidates& found = walk.matches.of(*child, *read, pos);
         for (const Candidates::Candidate& c : found.list) {
-            walk.steps.push_back({child, c.text, pos, c.length, c.cost});
+            walk.steps.emplace_back(child, c, pos);
             walk.length += c.length;
             if (extend(child, pos + c.length, walk))
                 paths.push_back(walk.recorded(child->getParser()));
