@@ -62,7 +62,12 @@ class MatchMemo {
   public:
     // Forgets every result, keeping the room of their lists.
     void clear() {
-        ++generation;
+        // After a wrap an old slot could pass for a new one: empty them all first.
+        if (++generation == 0) {
+            for (Slot& s : slots)
+                s.generation = 0;
+            generation = 1;
+        }
         count = 0;
         used = 0;
     }
@@ -102,8 +107,8 @@ class MatchMemo {
     };
     struct Slot {
         Key key;
-        unsigned result;
-        unsigned long generation;
+        uint32_t result;
+        uint32_t generation;
     };
 
     // Weights compare by their bits, so that even a NaN weight finds its own results.
@@ -129,7 +134,7 @@ class MatchMemo {
     void grow() {
         std::vector<Slot> old(std::max<size_t>(64, 2 * slots.size()), Slot{{}, 0, 0});
         old.swap(slots);
-        const unsigned long was = generation;
+        const uint32_t was = generation;
         generation = 1;
         count = 0;
         for (const Slot& s : old) {
@@ -144,8 +149,8 @@ class MatchMemo {
 
     std::vector<Slot> slots;
     std::vector<std::unique_ptr<Candidates>> results;
-    // Slots of an older generation are empty.
-    unsigned long generation = 1;
+    // Slots of another generation are empty.
+    uint32_t generation = 1;
     size_t count = 0;
     // How many of the lists hold results of this search.
     size_t used = 0;
