@@ -57,58 +57,52 @@ unsigned boundariesOffWordEnds(const std::vector<Range*>& chain,
 // What the node tests found at the positions of one search. A test reads nothing but the
 // search's text as the node's map converted it, its position and the node's weight, so the
 // nodes that share a test, map and weight find the same at a position; a network has many
-// nodes and few tests.
+// nodes and few tests. Every path of a start stands at or after it, so what was found
+// before the start is given up as the search moves on, and its lists are reused: the memo
+// stays as small as one start's reach, however long the line.
 class MatchMemo {
   public:
-    // Forgets every result, keeping the room of their lists.
-    void clear() {
-        // After a wrap an old slot could pass for a new one: empty them all first.
-        if (++generation == 0) {
-            for (Slot& s : slots)
-                s.generation = 0;
-            generation = 1;
+    // Forgets every result, keeping the room of their lists, for a text of this length.
+    void clear(size_t length) {
+        releaseBefore(found.size());
+        released = 0;
+        if (found.size() <= length) found.resize(length + 1);
+    }
+    // Gives up what was found before pos.
+    void releaseBefore(size_t pos) {
+        for (; released < std::min(pos, found.size()); ++released) {
+            for (const Entry& e : found[released])
+                spare.push_back(e.result);
+            found[released].clear();
         }
-        count = 0;
-        used = 0;
     }
     // The candidates of the node's test at pos of the text it reads.
     const Candidates& of(Node& node, const ConvertedText& text, unsigned pos) {
-        const Key key{node.deligate, node.conversionMap, bitsOf(node.weight), pos};
-        if (!slots.empty()) {
-            for (size_t i = slotOf(key);; i = (i + 1) & (slots.size() - 1)) {
-                const Slot& s = slots[i];
-                if (s.generation != generation) break;
-                if (s.key == key) return *results[s.result];
-            }
+        if (pos >= found.size()) found.resize(pos + 1);
+        std::vector<Entry>& here = found[pos];
+        const uint32_t weight = bitsOf(node.weight);
+        for (const Entry& e : here) {
+            if (e.test == node.deligate && e.map == node.conversionMap && e.weight == weight)
+                return *e.result;
         }
-        Candidates& found = fresh();
-        node.match(text, pos, found);
-        if (2 * (count + 1) > slots.size()) grow();
-        place(key, static_cast<unsigned>(used - 1));
-        return found;
+        Candidates& list = fresh();
+        node.match(text, pos, list);
+        here.push_back({node.deligate, node.conversionMap, &list, weight});
+        return list;
     }
     void swap(MatchMemo& other) {
-        slots.swap(other.slots);
-        results.swap(other.results);
-        std::swap(generation, other.generation);
-        std::swap(count, other.count);
-        std::swap(used, other.used);
+        found.swap(other.found);
+        spare.swap(other.spare);
+        lists.swap(other.lists);
+        std::swap(released, other.released);
     }
 
   private:
-    struct Key {
+    struct Entry {
         const MatchingDeligate* test;
         const ConversionMap* map;
+        Candidates* result;
         uint32_t weight;
-        unsigned pos;
-        bool operator==(const Key& o) const {
-            return test == o.test && map == o.map && weight == o.weight && pos == o.pos;
-        }
-    };
-    struct Slot {
-        Key key;
-        uint32_t result;
-        uint32_t generation;
     };
 
     // Weights compare by their bits, so that even a NaN weight finds its own results.
@@ -117,43 +111,24 @@ class MatchMemo {
         std::memcpy(&bits, &weight, sizeof bits);
         return bits;
     }
-    size_t slotOf(const Key& k) const {
-        // Nodes of one test mostly share its map and weight too: the test and the position
-        // spread the keys well enough.
-        const uint64_t h = (reinterpret_cast<uintptr_t>(k.test) ^ (uint64_t{k.pos} << 40)) *
-                           0x9E3779B97F4A7C15ull;
-        return static_cast<size_t>(h >> 40) & (slots.size() - 1);
-    }
-    void place(const Key& key, unsigned result) {
-        size_t i = slotOf(key);
-        while (slots[i].generation == generation)
-            i = (i + 1) & (slots.size() - 1);
-        slots[i] = {key, result, generation};
-        ++count;
-    }
-    void grow() {
-        std::vector<Slot> old(std::max<size_t>(64, 2 * slots.size()), Slot{{}, 0, 0});
-        old.swap(slots);
-        const uint32_t was = generation;
-        generation = 1;
-        count = 0;
-        for (const Slot& s : old) {
-            if (s.generation == was) place(s.key, s.result);
-        }
-    }
-    // A list for the next result; lists stay where they are while others are added.
+    // A list for the next result: the one given up last, whose room is the likeliest to be
+    // at hand. Lists stay where they are while others are added.
     Candidates& fresh() {
-        if (used == results.size()) results.push_back(std::make_unique<Candidates>());
-        return *results[used++];
+        if (spare.empty()) {
+            lists.push_back(std::make_unique<Candidates>());
+            return *lists.back();
+        }
+        Candidates* list = spare.back();
+        spare.pop_back();
+        return *list;
     }
 
-    std::vector<Slot> slots;
-    std::vector<std::unique_ptr<Candidates>> results;
-    // Slots of another generation are empty.
-    uint32_t generation = 1;
-    size_t count = 0;
-    // How many of the lists hold results of this search.
-    size_t used = 0;
+    // What was found at each position, in the order it was asked for.
+    std::vector<std::vector<Entry>> found;
+    // The positions before this one hold nothing.
+    size_t released = 0;
+    std::vector<std::unique_ptr<Candidates>> lists;
+    std::vector<Candidates*> spare;
 };
 
 }  // namespace
@@ -181,7 +156,7 @@ struct NetworkTraveler::Walk {
             matches.swap(room.matches);
             steps.swap(room.steps);
         }
-        matches.clear();
+        matches.clear(text.size());
         steps.clear();
         steps.reserve(16);
     }
@@ -197,6 +172,7 @@ struct NetworkTraveler::Walk {
 
     // Starts the path afresh at `start`, keeping the room it has.
     void restart(unsigned start) {
+        matches.releaseBefore(start);
         given.start = start;
         given.length = 0;
         given.points.clear();
