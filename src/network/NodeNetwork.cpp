@@ -122,6 +122,18 @@ void NodeNetwork::pushPath(PathParser parser, const std::vector<Object*>& elemen
 void NodeNetwork::optimize() {
     MergeLog log;
     optimizeUpside(head, log);
+    // Merging emptied much of the link lists' room; the built network keeps only what it uses.
+    std::set<Node*> fitted;
+    fitLinks(head, fitted);
+}
+
+void NodeNetwork::fitLinks(Node* n, std::set<Node*>& fitted) {
+    if (!fitted.insert(n).second) return;
+    n->getChild().shrink_to_fit();
+    n->getParent().shrink_to_fit();
+    for (const Link& l : n->getChild()) {
+        if (!isBackward(l)) fitLinks(l.node, fitted);
+    }
 }
 
 void NodeNetwork::optimizeUpside(Node* n) {

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -71,6 +72,8 @@ class NodeNetwork : public Object {
         std::unordered_map<Node*, unsigned long> unchangedAt;
     };
     void optimizeUpside(Node* n, MergeLog& log);
+    // Gives back the unused room of the link lists of n and the nodes below it.
+    static void fitLinks(Node* n, std::set<Node*>& fitted);
 };
 
 }  // namespace OMNA
