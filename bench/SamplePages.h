@@ -107,14 +107,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        // With repetitions, the median stands for the benchmark.
+        // With repetitions, the median stands for the benchmark; the least time of the
+        // repetitions, the one a busy machine disturbed least, is given beside it.
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
             const std::string name = run.run_name.str();
+            const double time = run.GetAdjustedCPUTime();
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                medians[name] = run.GetAdjustedCPUTime();
+                medians[name] = time;
             } else if (run.run_type == Run::RT_Iteration) {
-                times[name] = run.GetAdjustedCPUTime();
+                times[name] = time;
+                const auto least = leasts.find(name);
+                if (least == leasts.end() || time < least->second) leasts[name] = time;
             }
         }
     }
@@ -125,8 +129,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
             times[name] = time;
         for (const Ratio& r : ratios) {
             if (times.count(r.numerator) == 0 || times.count(r.denominator) == 0) continue;
-            std::printf("%-45s %6.2f\n", r.title.c_str(),
-                        times[r.numerator] / times[r.denominator]);
+            std::printf("%-45s %6.2f", r.title.c_str(), times[r.numerator] / times[r.denominator]);
+            if (medians.count(r.numerator) != 0 && medians.count(r.denominator) != 0)
+                std::printf("   least times: %6.2f", leasts[r.numerator] / leasts[r.denominator]);
+            std::printf("\n");
         }
     }
 
@@ -134,6 +140,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::vector<Ratio> ratios;
     std::map<std::string, double> times;
     std::map<std::string, double> medians;
+    std::map<std::string, double> leasts;
 };
 
 }  // namespace OMNA::bench

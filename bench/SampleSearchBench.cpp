@@ -58,6 +58,7 @@ namespace {
 
 using namespace OMNA;
 using OMNA::bench::findPhoneNumbers;
+using OMNA::bench::RatioReporter;
 using OMNA::bench::readSamplePage;
 using OMNA::bench::utf8;
 
@@ -210,47 +211,6 @@ void BM_WordsPerLine(benchmark::State& state, const Locale* locale, unsigned wor
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// The console report, followed by the ratios of the measured times.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        // With repetitions, the median stands for the benchmark.
-        for (const Run& run : runs) {
-            const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                medians[name] = run.GetAdjustedCPUTime();
-            } else if (run.run_type == Run::RT_Iteration) {
-                times[name] = run.GetAdjustedCPUTime();
-            }
-        }
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const auto& [name, time] : medians)
-            times[name] = time;
-        for (const Locale& locale : kLocales) {
-            const std::string name = locale.name;
-            ratio("networks / libphonenumber, " + name, "Networks/" + name,
-                  "PhoneNumberMatcher/" + name);
-            ratio("per word, 40 / 5 words a line, " + name, "WordsPerLine/" + name + "/40",
-                  "WordsPerLine/" + name + "/5");
-        }
-    }
-
-  private:
-    void ratio(const std::string& title, const std::string& a, const std::string& b) {
-        if (times.count(a) == 0 || times.count(b) == 0) return;
-        std::printf("%-45s %6.2f\n", title.c_str(), times[a] / times[b]);
-    }
-
-    std::map<std::string, double> times;
-    std::map<std::string, double> medians;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -267,9 +227,17 @@ int main(int argc, char** argv) {
                 &locale, words);
         }
     }
+    std::vector<RatioReporter::Ratio> ratios;
+    for (const Locale& locale : kLocales) {
+        const std::string name = locale.name;
+        ratios.push_back({"networks / libphonenumber, " + name, "Networks/" + name,
+                          "PhoneNumberMatcher/" + name});
+        ratios.push_back({"per word, 40 / 5 words a line, " + name, "WordsPerLine/" + name + "/40",
+                          "WordsPerLine/" + name + "/5"});
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    RatioReporter reporter(ratios);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
