@@ -3,6 +3,7 @@
 #ifndef OMNA_NETWORK_CONVERSION_MAP_H
 #define OMNA_NETWORK_CONVERSION_MAP_H
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -24,15 +25,16 @@ class ConversionMap {
         auto it = conversions.find(c);
         return it != conversions.end() ? it->second : c;
     }
-    // Counts the calls of add(), so that what was worked out from the map can tell it is stale.
-    unsigned long version() const { return additions; }
+    // Counts the calls of add(), so that what was worked out from the map can tell it is stale
+    // (64 bits on every platform: a count that wrapped could pass a stale filter as fresh).
+    uint64_t version() const { return additions; }
 
     std::map<wchar_t, wchar_t> conversions;
 
   private:
     // The ASCII keys, so that the common characters need no lookup.
     AsciiBits asciiKeys;
-    unsigned long additions = 0;
+    uint64_t additions = 0;
 };
 
 }  // namespace OMNA

@@ -70,7 +70,7 @@ struct LeadFilter {
     }
 
     const ConversionMap* map;
-    unsigned long mapVersion;
+    uint64_t mapVersion;
     // The ASCII characters the map turns into one a candidate may begin with.
     AsciiBits ascii;
     // The test's starts are not known: it may find something anywhere.
